@@ -1,0 +1,15 @@
+// UTF-8 text as whole characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Quarrow {
+
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+// A byte that belongs to no valid sequence becomes kReplacementCharacter.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
+
+}  // namespace Quarrow

@@ -1,0 +1,42 @@
+// Content by resource path: a file's place under the content folder, without its extension. Each is
+// read once and then shared. A path that names no file answers nothing; a malformed file, or a path
+// that would leave the content folder, raises.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace Quarrow::Resources {
+
+std::shared_ptr<Resource> Load(std::string_view path, const ResourceType& type);
+
+template <class T>
+Asset<T> Load(std::string_view path) {
+  return std::static_pointer_cast<T>(Load(path, ResourceTypeOf<T>()));
+}
+
+// A template is an object tree outside the scene, never active, for Instantiate to copy. The file
+// format is described in tree_reader.h.
+Ref<Object> LoadTemplate(std::string_view path);
+
+// The component of that kind on a template's top object.
+template <class T>
+Ref<T> LoadTemplate(std::string_view path) {
+  const Ref<Object> loaded = LoadTemplate(path);
+  return loaded ? loaded->Get<T>() : Ref<T>();
+}
+
+// The full path of a file or folder of the content, named with its extension.
+std::optional<std::string> Locate(std::string_view name);
+
+// The resource paths of the files with that extension in and below a folder, sorted.
+std::vector<std::string> List(std::string_view folder, std::string_view extension);
+
+// Forgets the resources that nothing else holds.
+void UnloadUnused();
+
+}  // namespace Quarrow::Resources

@@ -1,0 +1,98 @@
+// The live objects of a world: which are active, whose hooks are due, and which are to be
+// destroyed. Game code needs only the queries at the end of this file.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+
+namespace Quarrow {
+
+class Scene {
+ public:
+  explicit Scene(World& world);
+
+  // The unseen parent of the scene's top objects.
+  Object& Top() const { return *mTop; }
+
+  // Takes in a tree that was built outside the scene.
+  Object& Add(std::unique_ptr<Object> tree, Ref<Object> parent);
+  void AddChildrenOf(std::unique_ptr<Object> holder);
+
+  // Brings the active flags and hooks of a tree, or of one component, in line with their switches.
+  void Refresh(Object& tree);
+  void Refresh(Component& component);
+
+  void RunFirstFrames();
+  void RunFixedStep() { Run(mFixedSteppers, &Component::OnFixedStep); }
+  void RunUpdates() { Run(mUpdaters, &Component::OnUpdate); }
+  void RunLateUpdates() { Run(mLateUpdaters, &Component::OnLateUpdate); }
+  void RunQuitHooks();
+
+  void Doom(Object& object, float delay);
+  void DestroyDoomed();
+  void DestroyAll(bool evenKept);
+
+  // Per class, the components that have ever been active and still exist, in creation order.
+  using ComponentList = std::vector<Component*>;
+  const std::vector<ComponentList>& ComponentsByType() const { return mByType; }
+
+ private:
+  struct Sentence {
+    Ref<Object> object;
+    double due;
+  };
+
+  void UpdateActiveFlags(Object& object);
+  void Enrol(Component& component);
+  void RunLifeHooks(Component& component);
+  void RunFirstFrame(Component& component);
+  void Run(const ComponentList& list, void (Component::*hook)());
+  void RunDestroyHooks(Object& tree);
+  void ForgetDestroyed();
+
+  World& mWorld;
+  std::unique_ptr<Object> mTop;
+  std::vector<ComponentList> mByType;
+  ComponentList mAwaitingFirstFrame, mFixedSteppers, mUpdaters, mLateUpdaters;
+  ComponentList mSwitching;  // A stack: hooks may activate objects in their turn.
+  std::vector<int> mThinnedTypes;
+  std::vector<Ref<Object>> mDoomed;
+  std::vector<Sentence> mDoomedLater;
+};
+
+// Visits every component of a kind whose object is active, class by class, without walking the
+// scene. The visitor must not create components.
+template <class T, class Visitor>
+void ForEachActive(const Visitor& visit) {
+  for (const Scene::ComponentList& list : World::Current().GetScene().ComponentsByType()) {
+    if (list.empty() || !dynamic_cast<T*>(list.front())) continue;
+    for (Component* component : list) {
+      if (component->Owner().IsActive()) visit(static_cast<T&>(*component));
+    }
+  }
+}
+
+// In creation order.
+template <class T>
+std::vector<Ref<T>> FindAll() {
+  std::vector<Ref<T>> found;
+  ForEachActive<T>([&](T& component) { found.emplace_back(component); });
+  std::ranges::sort(found, {}, [](const Ref<T>& component) { return component->Id(); });
+  return found;
+}
+
+template <class T>
+Ref<T> FindFirst() {
+  T* first = nullptr;
+  ForEachActive<T>([&](T& component) {
+    if (!first || component.Id() < first->Id()) first = &component;
+  });
+  return first;
+}
+
+}  // namespace Quarrow

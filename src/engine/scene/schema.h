@@ -1,0 +1,153 @@
+// The settings declaration. A component, record or resource declares its settings, commands and
+// operations once, and that serves loading, copying, binding in templates and the workbench:
+//
+//   void Door::Describe(Schema<Door>& s) {
+//     s.Header("Motion");
+//     s.Setting("speed", &Door::speed).Tooltip("Units a second").Range(0, 10);
+//     s.Operation("Open", &Door::Open);
+//     s.Command("Slam", &Door::Slam);
+//   }
+//
+// A class without a Describe of its own has its base's; one with its own may Include<Base>().
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/value_type.h"
+
+namespace Quarrow {
+
+// Below, `owner` is the address of the whole object that a description describes.
+struct Setting {
+  struct Bounds {
+    float min, max;
+  };
+
+  Setting& Tooltip(std::string_view text);
+  Setting& Range(float min, float max);  // What the workbench offers; it clamps nothing.
+
+  void* In(void* owner) const { return static_cast<char*>(owner) + offset; }
+  const void* In(const void* owner) const { return static_cast<const char*>(owner) + offset; }
+
+  std::string_view name;
+  const ValueType* type = nullptr;
+  std::ptrdiff_t offset = 0;
+  std::string_view header;
+  std::string_view tooltip;
+  std::optional<Bounds> range;
+};
+
+// Something that content or a designer can have a component do.
+struct Operation {
+  std::string_view name;                 // For a command, its menu text.
+  const ValueType* parameter = nullptr;  // None when it takes no argument.
+  std::function<void(void* owner, const void* argument)> call;
+};
+
+struct Description {
+  const Setting* FindSetting(std::string_view name) const;
+  const Operation* FindOperation(std::string_view name) const;
+
+  std::string name;
+  std::vector<Setting> settings;
+  std::vector<Operation> operations;
+  std::vector<Operation> commands;
+  std::vector<std::any> notes;
+  bool runsWhileEditing = false;
+};
+
+// Every text given to a schema is a literal: the description keeps views of them.
+template <class T>
+class Schema {
+ public:
+  // `sample` lies inside the object at `origin`, and serves to measure where its members are.
+  Schema(Description& description, const T& sample, const void* origin)
+      : mDescription(description), mSample(sample), mOrigin(origin) {}
+
+  // Shown above the next setting.
+  void Header(std::string_view text) { mHeader = text; }
+
+  template <class Value, class Owner>
+  Quarrow::Setting& Setting(std::string_view name, Value Owner::*member) {
+    Quarrow::Setting& setting = mDescription.settings.emplace_back();
+    setting.name = name;
+    setting.type = &ValueTypeOf<Value>();
+    setting.offset = OffsetOf(&(mSample.*member));
+    setting.header = std::exchange(mHeader, {});
+    return setting;
+  }
+
+  // Templates can bind it to a signal, and a named message reaches it.
+  template <class Result, class Owner, class... Parameter>
+  void Operation(std::string_view name, Result (Owner::*method)(Parameter...)) {
+    mDescription.operations.push_back(Wrap(name, method));
+  }
+
+  // Offered on the context menu in the workbench.
+  template <class Result, class Owner>
+  void Command(std::string_view menuText, Result (Owner::*method)()) {
+    mDescription.commands.push_back(Wrap(menuText, method));
+  }
+
+  // The component's hooks run in the workbench's edit mode too.
+  void RunsWhileEditing() { mDescription.runsWhileEditing = true; }
+
+  // Keeps a declaration that means something to a layer above this one.
+  void Note(std::any note) { mDescription.notes.push_back(std::move(note)); }
+
+  template <class Base>
+  void Include() {
+    if constexpr (Detail::Described<Base>) IncludeDeclarer(&Base::Describe);
+  }
+
+ private:
+  template <class Declarer>
+  void IncludeDeclarer(void (*describe)(Schema<Declarer>&)) {
+    Schema<Declarer> schema(mDescription, mSample, mOrigin);
+    describe(schema);
+  }
+
+  std::ptrdiff_t OffsetOf(const void* part) const {
+    return static_cast<const char*>(part) - static_cast<const char*>(mOrigin);
+  }
+
+  template <class Result, class Owner, class... Parameter>
+  Quarrow::Operation Wrap(std::string_view name, Result (Owner::*method)(Parameter...)) const {
+    static_assert(sizeof...(Parameter) <= 1, "An operation takes one argument at most.");
+    Quarrow::Operation operation;
+    operation.name = name;
+    ((operation.parameter = &ValueTypeOf<std::decay_t<Parameter>>()), ...);
+    operation.call = [method, offset = OffsetOf(&mSample)](void* owner,
+                                                           [[maybe_unused]] const void* argument) {
+      Owner& self = *reinterpret_cast<T*>(static_cast<char*>(owner) + offset);
+      (self.*method)(*static_cast<const std::decay_t<Parameter>*>(argument)...);
+    };
+    return operation;
+  }
+
+  Description& mDescription;
+  const T& mSample;
+  const void* mOrigin;
+  std::string_view mHeader;
+};
+
+// Builds one T with its default constructor, which therefore must not reach into the world.
+template <class T>
+const Description& DescriptionOf() {
+  static const Description kDescription = [] {
+    Description description;
+    description.name = ShortTypeName(typeid(T));
+    const auto sample = std::make_unique<T>();
+    Schema<T>(description, *sample, sample.get()).template Include<T>();
+    return description;
+  }();
+  return kDescription;
+}
+
+}  // namespace Quarrow

@@ -1,0 +1,9 @@
+#include "game/battle/components.h"
+
+#include "engine/scene/component.h"
+
+namespace Quarrow {
+
+void RegisterBattleComponents() { RegisterComponents<>(); }
+
+}  // namespace Quarrow

@@ -1,0 +1,14 @@
+// Puts the game together, for whichever program hosts it.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/world.h"
+
+namespace Quarrow {
+
+// Registers every component of the game, and describes a world that boots the shipped content with
+// the player's files in `dataFolder`.
+WorldSetup SetUpGame(std::string dataFolder);
+
+}  // namespace Quarrow

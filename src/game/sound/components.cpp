@@ -1,0 +1,9 @@
+#include "game/sound/components.h"
+
+#include "engine/scene/component.h"
+
+namespace Quarrow {
+
+void RegisterSoundComponents() { RegisterComponents<>(); }
+
+}  // namespace Quarrow

@@ -1,0 +1,8 @@
+// Makes this folder's components known to content files.
+#pragma once
+
+namespace Quarrow {
+
+void RegisterViewComponents();
+
+}  // namespace Quarrow
