@@ -5,11 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/object.h"
+#include "engine/physics/collider.h"
 
 namespace Quarrow {
-
-class Collider;
 
 struct Hit {
   Ref<Collider> collider;
