@@ -1,0 +1,50 @@
+// Sets a level up, scrolls its ground, and counts kills into the wave progress that decides the
+// choices between waves. The spawner's own waves follow time and know nothing of this count.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/battle/hero/hero.h"
+#include "game/services/singleton.h"
+
+namespace Quarrow {
+
+class LevelMgr final : public Singleton_Mono<LevelMgr> {
+ public:
+  static void Describe(Schema<LevelMgr>& s);
+
+  // After MonsterMgr::Init. Without a wave table it logs an error, and leaves the level with no
+  // ground, no hero and no waves.
+  void Init();
+
+  // Counts one kill, towards the current wave whichever wave the monster came with.
+  void LevelProgressGrow();
+
+  int CurWaveIndex() const { return mCurWaveIndex; }  // Also the number of waves cleared.
+  int MaxWaveAmount() const { return Count(mWaveMonsterAmounts); }
+  int CurWaveAllMonster(int waveIndex) const;  // The monsters of waves 0 to `waveIndex`.
+
+  void OnFirstFrame() override;
+  void OnFixedStep() override;
+
+  Ref<Object> heroPos;
+  std::vector<Ref<Object>> allSceneObjs;  // Ground templates, which the levels take in turn.
+  Ref<Object> mainLight;
+
+  Ref<Hero> hero;           // Empty on the menus, and in a level that could not be set up.
+  float TotalGameTime = 0;  // The battle clock, in seconds. The HUD advances it.
+
+ private:
+  void OfferOwedChoice();
+  void ShowProgress() const;
+  void ScrollGround(float speed);
+
+  int mProgressCount = 0;
+  int mCurWaveIndex = 0;
+  int mOwedChoices = 0;  // A wave can fall while the choice for an earlier one is still open.
+  std::vector<int> mWaveMonsterAmounts;
+  std::array<Ref<Object>, 2> mAllSceneObjs;
+};
+
+}  // namespace Quarrow

@@ -1,0 +1,98 @@
+// The spawner: it sends the level's waves onto the lane, formation by formation, steps every
+// monster, and declares victory once the last wave has come and gone. Its waves follow time, not
+// kills.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/battle/monsters/monster.h"
+#include "game/battle/monsters/monster_shape.h"
+#include "game/services/singleton.h"
+#include "game/services/tables.h"
+
+namespace Quarrow {
+
+class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
+ public:
+  static void Describe(Schema<MonsterMgr>& s);
+
+  // Loads the current level's waves. Without them it logs an error and idles for the whole battle.
+  void Init();
+
+  // The level's rows, in wave order. Empty before Init, and when the table is missing.
+  Asset<MonsterCreateExcelData> MonsterCreateData() const { return mMonsterCreateData; }
+
+  int WaveIndex() const { return mCreateWaveIndex; }  // The number of waves, once all have come.
+  bool IsCreateComplete() const { return mIsCreateComplete; }
+  bool ShouldGameComplete() const { return mIsCreateComplete && GetAliveMonsterCount() == 0; }
+
+  // In spawn order. One that died this frame is still among them.
+  const std::vector<Ref<Monster>>& AllMonsters() const { return mAllMonsters; }
+  int GetAliveMonsterCount() const;
+  int TotalPoisonedMonsterAmount() const;
+
+  // With the id's stats in the current wave; empty when the id has no template. It stands idle
+  // until it is added.
+  Ref<Monster> CreateMonster(const std::string& monsterId);
+  void AddMonster(Ref<Monster> monster, Vec3 position);
+
+  // Hides a dead monster, and destroys it at the end of the frame.
+  void RecycleMonster(Ref<Monster> monster);
+
+  // The lane's half width, in columns.
+  int MaxWidth();  // Puts a value other than 4 or 6 back to 4, with a warning.
+  void SetMaxWidth(int width) { mMaxWidth = width; }
+  static int GetActualMaxWidth() { return kLastColumn; }
+
+  // Drops a small formation somewhere in or beside the lane, outside any wave: for filming.
+  void GenerateRandomMonsterForRecording();
+
+  void OnFixedStep() override;
+  void OnLateUpdate() override;
+
+  Ref<Object> bornPos;
+  float monsterMoveSpeed = 2;
+  Ref<Quarrow::DebuffEff> DebuffEff;
+
+ private:
+  bool LoadWaveTable();
+  void LoadMonsterTemplates();
+  void LoadMonsterCreateWaveInfo();
+
+  void StepRows();
+  void StepWaveWait();
+
+  // Each answers the number of monsters it created.
+  int CreateShapeMonsters();
+  int CreateShapeAtPosition(const MonsterShape& shape, int column);
+  int CreateSingleBossAtPosition(const std::string& bossId, int column);
+
+  std::optional<int> FindValidSpawnPosition(const MonsterShape& shape) const;
+  bool CanPlaceShapeAt(int startX, const MonsterShape& shape) const;
+  float BornZ() const;
+  Vec3 CellCentre(int column, GridPosition cell) const;
+  Ref<Monster> DropMonster(const std::string& monsterId, Vec3 from);
+
+  int mMaxWidth = kLastColumn;
+  int mCreateWaveIndex = 0;
+  bool mIsCreateComplete = false;
+  Asset<MonsterCreateExcelData> mMonsterCreateData;
+  Asset<MonsterInfoExcelData> mMonsterInfoData;
+  const MonsterWaveCreateInfo* mCurMonsterWaveCreateInfo = nullptr;  // In mMonsterCreateData.
+  int mCreateAmount = 0;
+  float mCurrentZOffset = 0;
+  ShapeCatalogue mAvailableShapes;
+  std::vector<std::string> mCurWaveMonsterIdList;
+  std::map<std::string, Ref<Monster>> mMonsterDic;
+  std::map<std::string, MonsterStats> mMonsterStatsDic;
+  float mCountTime = 5;  // Long overdue, so that a battle's first row leaves at once.
+  float mNextWaveCountTime = 0;
+  float mNextWaveIntervalTime = 30;
+  std::vector<Ref<Monster>> mAllMonsters;
+  std::vector<Ref<Monster>> mRecycleList;
+};
+
+}  // namespace Quarrow
