@@ -1,9 +1,12 @@
 #include "engine/audio/components.h"
 
-#include "engine/scene/component.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/feedback_player.h"
 
 namespace Quarrow {
 
-void RegisterAudioComponents() { RegisterComponents<>(); }
+void RegisterAudioComponents() {
+  RegisterComponents<AudioSource, FeedbackPlayer, AudioSourceFeedback, VibrationFeedback>();
+}
 
 }  // namespace Quarrow

@@ -1,9 +1,9 @@
 #include "game/sound/components.h"
 
-#include "engine/scene/component.h"
+#include "game/sound/feedback_manager.h"
 
 namespace Quarrow {
 
-void RegisterSoundComponents() { RegisterComponents<>(); }
+void RegisterSoundComponents() { RegisterComponents<FeedbackManager>(); }
 
 }  // namespace Quarrow
