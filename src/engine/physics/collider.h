@@ -40,6 +40,7 @@ class Collider : public Component {
 
   int mIndexEntry = -1;
   std::int64_t mActivation = 0;  // Different each time the collider starts running.
+  bool mWatched = false;
 };
 
 class BoxCollider final : public Collider {

@@ -24,7 +24,8 @@ std::optional<Hit> CastRay(Vec3 origin, Vec3 direction, float length, LayerMask 
 std::vector<Hit> CastRayAll(Vec3 origin, Vec3 direction, float length,
                             LayerMask mask);  // Nearest first.
 
-// A sweep of length 0 reports what the sphere overlaps.
+// Nearest first, then in creation order. What the sphere overlaps at the start is at distance 0, so
+// a sweep of length 0 reports just that.
 std::vector<Hit> SweepSphere(Vec3 centre, float radius, Vec3 direction, float length,
                              LayerMask mask);
 

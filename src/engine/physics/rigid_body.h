@@ -1,14 +1,14 @@
 // Moves its object in the fixed step. A kinematic body goes where it is told; a dynamic one falls,
-// and bounces its object's collider off colliders that never give way.
+// and bounces its object's collider off colliders that never give way. Those must be thicker than
+// the distance that it covers in a step.
 #pragma once
 
 #include <optional>
 
-#include "engine/scene/component.h"
+#include "engine/physics/bounce.h"
+#include "engine/physics/collider.h"
 
 namespace Quarrow {
-
-class Collider;
 
 class RigidBody final : public Component {
  public:
@@ -19,10 +19,10 @@ class RigidBody final : public Component {
   void MovePosition(Vec3 position);
 
   // These move only a dynamic body, and return to zero when it stops running.
-  Vec3 Velocity() const { return mVelocity; }
-  Vec3 AngularVelocity() const { return mAngularVelocity; }  // Degrees a second, about its axis.
+  Vec3 Velocity() const { return mMotion.velocity; }
+  Vec3 AngularVelocity() const { return mMotion.spin / kRadiansPerDegree; }  // About its axis.
   void SetVelocity(Vec3 velocity);
-  void SetAngularVelocity(Vec3 angularVelocity);
+  void SetAngularVelocity(Vec3 degreesASecond);
   void AddImpulse(Vec3 impulse);  // Changes the velocity at once, by impulse / mass.
 
   // A dynamic body that has come to rest costs nothing until it is pushed or moved.
@@ -45,11 +45,11 @@ class RigidBody final : public Component {
 
   void Wake();
   void Step();
-  void StepDynamic();
+  void Fly();
+  bool Collide();
 
   std::optional<Vec3> mRequestedPosition;
-  Vec3 mVelocity{0};
-  Vec3 mAngularVelocity{0};
+  Motion mMotion;
   Ref<Collider> mCollider;
   int mCalmSteps = 0;
   bool mAwake = false;

@@ -1,0 +1,196 @@
+#include "engine/physics/geometry.h"
+
+#include <ode/ode.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/error.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr float kSmallestHalfExtent = 1e-5f;
+
+// The quadtree covers a square of the ground; what lies outside is still found, only more slowly.
+// Its cuts fall on half units, so that a thing on whole coordinates lies in as few blocks as it
+// can.
+constexpr dReal kTreeCentre = 0.5;
+constexpr dReal kTreeHalfWidth = 32;
+constexpr int kTreeDepth = 5;
+
+// ODE's quadtree splits its x and y, and its capsules lie along its z: so its z is our up.
+using OdeVector = glm::dvec3;
+OdeVector ToOde(Vec3 v) { return {v.z, v.x, v.y}; }
+Vec3 FromOde(const dReal* v) { return OdeVector(v[1], v[2], v[0]); }
+
+// False for not-a-number, too.
+bool IsWithinReach(Vec3 v) {
+  return std::abs(v.x) <= Geometry::kFarthest && std::abs(v.y) <= Geometry::kFarthest &&
+         std::abs(v.z) <= Geometry::kFarthest;
+}
+
+bool IsSound(const Shape& shape) {
+  const float norm = glm::dot(shape.rotation, shape.rotation);
+  return IsWithinReach(shape.centre) && std::isnormal(norm) &&
+         !glm::any(glm::isnan(shape.halfExtents));
+}
+
+// One of ODE's solids. It is told only what has changed, since most moves keep size and rotation.
+class Geom {
+ public:
+  void Become(const Shape& shape) {
+    const bool fresh = !mId || shape.kind != mShape.kind;
+    if (fresh) mId.reset(Create(shape.kind));
+    if (fresh || shape.halfExtents != mShape.halfExtents) Resize(shape);
+    if (fresh || shape.rotation != mShape.rotation) Turn(shape.rotation);
+    const OdeVector centre = ToOde(shape.centre);
+    dGeomSetPosition(Id(), centre.x, centre.y, centre.z);
+    mShape = shape;
+  }
+
+  dGeomID Id() const { return mId.get(); }
+
+ private:
+  static dGeomID Create(Shape::Kind kind) {
+    if (kind == Shape::Kind::Box) return dCreateBox(nullptr, 1, 1, 1);
+    return kind == Shape::Kind::Sphere ? dCreateSphere(nullptr, 1) : dCreateCapsule(nullptr, 1, 1);
+  }
+
+  void Resize(const Shape& shape) {
+    const Vec3 half = glm::clamp(shape.halfExtents, kSmallestHalfExtent, Geometry::kFarthest);
+    if (shape.kind == Shape::Kind::Box) {
+      const OdeVector size = ToOde(half * 2.f);
+      dGeomBoxSetLengths(Id(), size.x, size.y, size.z);
+    } else if (shape.kind == Shape::Kind::Sphere) {
+      dGeomSphereSetRadius(Id(), half.x);
+    } else {
+      dGeomCapsuleSetParams(Id(), half.x, 2 * std::max(half.y - half.x, kSmallestHalfExtent));
+    }
+  }
+
+  void Turn(Quat rotation) {
+    const OdeVector axis = ToOde({rotation.x, rotation.y, rotation.z});
+    const glm::dvec4 unit = glm::normalize(glm::dvec4(rotation.w, axis));
+    const dQuaternion quaternion{unit[0], unit[1], unit[2], unit[3]};
+    dGeomSetQuaternion(Id(), quaternion);
+  }
+
+  std::unique_ptr<dxGeom, decltype(&dGeomDestroy)> mId{nullptr, dGeomDestroy};
+  Shape mShape;
+};
+
+// Positive inside the solid, negative outside.
+dReal DepthIn(dGeomID solid, OdeVector point) {
+  switch (dGeomGetClass(solid)) {
+    case dBoxClass:
+      return dGeomBoxPointDepth(solid, point.x, point.y, point.z);
+    case dSphereClass:
+      return dGeomSpherePointDepth(solid, point.x, point.y, point.z);
+    default:
+      return dGeomCapsulePointDepth(solid, point.x, point.y, point.z);
+  }
+}
+
+Contact ToContact(dGeomID solid, const dContactGeom& contact) {
+  return {static_cast<Collider*>(dGeomGetData(solid)), FromOde(contact.pos),
+          FromOde(contact.normal), static_cast<float>(contact.depth)};
+}
+
+// Calls `meet` with each solid of the space whose bounds touch the probe's.
+template <class Meet>
+void Search(dSpaceID space, dGeomID probe, Meet meet) {
+  struct Errand {
+    dGeomID probe;
+    Meet& meet;
+  } errand{probe, meet};
+  dSpaceCollide2(reinterpret_cast<dGeomID>(space), probe, &errand,
+                 [](void* data, dGeomID a, dGeomID b) {
+                   const Errand& errand = *static_cast<Errand*>(data);
+                   errand.meet(a == errand.probe ? b : a);
+                 });
+}
+
+struct Library {
+  Library() { dInitODE2(0); }
+  ~Library() { dCloseODE(); }
+};
+
+}  // namespace
+
+struct Geometry::State {
+  struct DestroySpace {
+    void operator()(dSpaceID space) const { dSpaceDestroy(space); }
+  };
+
+  dSpaceID Space(int group) {
+    auto& space = At(spaces, group);
+    if (!space) {
+      const dVector3 centre{kTreeCentre, kTreeCentre, 0};
+      const dVector3 extents{kTreeHalfWidth, kTreeHalfWidth, kTreeHalfWidth};
+      space.reset(dQuadTreeSpaceCreate(nullptr, centre, extents, kTreeDepth));
+    }
+    return space.get();
+  }
+
+  Library library;
+  std::array<std::unique_ptr<dxSpace, DestroySpace>, kGroups> spaces;
+  std::vector<Geom> solids;
+  std::array<Geom, 3> probes;  // One of each kind.
+  std::unique_ptr<dxGeom, decltype(&dGeomDestroy)> ray{dCreateRay(nullptr, 1), dGeomDestroy};
+};
+
+Geometry::Geometry() : mState(std::make_unique<State>()) {}
+Geometry::~Geometry() = default;
+
+void Geometry::Place(int solid, int group, const Shape& shape, Collider& collider) {
+  if (!IsSound(shape)) return Remove(solid);
+  if (solid >= Count(mState->solids)) mState->solids.resize(solid + 1);
+  Geom& geom = At(mState->solids, solid);
+  geom.Become(shape);
+  if (dGeomGetSpace(geom.Id())) return;
+  dGeomSetData(geom.Id(), &collider);
+  dSpaceAdd(mState->Space(group), geom.Id());
+}
+
+void Geometry::Remove(int solid) {
+  if (HasIndex(mState->solids, solid)) mState->solids[solid] = {};
+}
+
+void Geometry::CastRay(Vec3 origin, Vec3 direction, float length, int group,
+                       std::vector<Contact>& found) {
+  const dSpaceID space = At(mState->spaces, group).get();
+  if (!space || !IsWithinReach(origin) || !(length > 0)) return;
+
+  const OdeVector from = ToOde(origin);
+  const OdeVector way = ToOde(direction);
+  const dGeomID ray = mState->ray.get();
+  dGeomRaySet(ray, from.x, from.y, from.z, way.x, way.y, way.z);
+  dGeomRaySetLength(ray, std::min(length, kFarthest));
+
+  Search(space, ray, [&](dGeomID solid) {
+    dContactGeom contact;
+    if (dCollide(ray, solid, 1, &contact, sizeof contact) == 0) return;
+    // ODE reports the way out as well. From the very surface, only a ray that heads in counts.
+    constexpr dReal kHair = 1e-6;
+    const dReal depth = DepthIn(solid, from);
+    if (depth > 0 || (depth > -kHair && DepthIn(solid, from + way * kHair) <= depth)) return;
+    found.push_back(ToContact(solid, contact));
+  });
+}
+
+void Geometry::Overlap(const Shape& shape, int group, int pointsEach, std::vector<Contact>& found) {
+  const dSpaceID space = At(mState->spaces, group).get();
+  if (!space || !IsSound(shape)) return;
+
+  Geom& probe = At(mState->probes, static_cast<int>(shape.kind));
+  probe.Become(shape);
+  Search(space, probe.Id(), [&](dGeomID solid) {
+    std::array<dContactGeom, kMostPoints> contacts;
+    const int count = dCollide(probe.Id(), solid, std::clamp(pointsEach, 1, kMostPoints),
+                               contacts.data(), sizeof(dContactGeom));
+    for (int i = 0; i < count; ++i) found.push_back(ToContact(solid, contacts[i]));
+  });
+}
+
+}  // namespace Quarrow
