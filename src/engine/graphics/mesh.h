@@ -1,0 +1,78 @@
+// Triangles, built in code or from a model file, which is a list of coloured shapes:
+//
+//   palette: Models/Palette     # The default: a texture of named colours (see texture.h).
+//   shapes:
+//     - {box: [0.6, 0.5, 0.4], at: [0, 0.25, 0], color: leaf, bevel: 0.05}
+//     - {sphere: 0.12, at: [0.15, 0.35, 0.2], color: cream, mirror: true}
+//     - {cone: [0.1, 0.2, 0.1], at: [0, 0.6, -0.1], color: gold, repeat: 3, step: [0, 0, 0.1]}
+//     - {model: Models/Scenery/Tree, at: [6, 0, 2], turn: [0, 30, 0], scale: 1.2}
+//
+// A shape is centred on `at`, and its first key gives its kind and its full size, [x, y, z] or one
+// number: box, sphere, cylinder and cone (upright), quad (level, facing up; y is ignored) and ring
+// (a level torus; y is the tube's thickness). `model` brings in another file, and `group` a list of
+// shapes. The other keys:
+//
+//   color    a name in the palette, for a group's shapes too; white when left out
+//   turn     Euler angles        scale   a factor, or one for each axis
+//   mirror   true adds a twin across x = 0, of all the repeats
+//   repeat   so many in all; each is moved by `step`, and turned by `spin` (Euler angles) about the
+//            origin, from the one before
+//   taper    a box's or cylinder's top as a share of its bottom, one number or [x, z]
+//   bevel    cuts a box's edges by so much; it then has 44 triangles in place of 12
+//   sides    around a round shape: 12         flat    true shows its facets
+//   glow     true shows the colour as it is, unlit
+//
+// Every vertex carries its colour, and its UV points at that colour in the palette.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/maths.h"
+#include "engine/scene/asset.h"
+
+namespace Quarrow {
+
+struct Node;
+struct Place;
+
+struct Geometry {
+  std::vector<Vec3> vertices;
+  std::vector<int> triangles;  // Three vertices each, clockwise as seen from the front.
+
+  // One for each vertex, or none. A vertex without a normal, or with a zero one, is not lit.
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  std::vector<Color32> colors;
+};
+
+// Never changes once it is made.
+class Mesh final : public Resource {
+ public:
+  Mesh() : Mesh(Geometry{}) {}
+  explicit Mesh(Geometry geometry);  // Raises for a triangle that names a missing vertex.
+
+  const Geometry& GetGeometry() const { return mGeometry; }
+  const std::vector<Vec3>& Vertices() const { return mGeometry.vertices; }
+  const std::vector<Vec2>& UVs() const { return mGeometry.uvs; }
+  const std::vector<int>& Triangles() const { return mGeometry.triangles; }
+
+  // A sphere around every vertex.
+  Vec3 Centre() const { return mCentre; }
+  float Radius() const { return mRadius; }
+
+  std::int64_t Id() const { return mId; }  // Never reused.
+
+  void ReadFrom(const Node& node, const Place& place);
+  Node ToNode(const Place& place) const;
+
+ private:
+  Geometry mGeometry;
+  Vec3 mCentre{0};
+  float mRadius = 0;
+  std::int64_t mId;
+  std::shared_ptr<const Node> mSource;
+};
+
+}  // namespace Quarrow

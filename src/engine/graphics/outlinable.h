@@ -1,0 +1,15 @@
+// Washes every mesh on and below its object with a fill colour, as strongly as that colour's alpha.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Quarrow {
+
+class Outlinable final : public Component {
+ public:
+  static void Describe(Schema<Outlinable>& s) { s.Setting("_PublicColor", &Outlinable::fillColor); }
+
+  Color fillColor{1, 1, 1, 0};  // "_PublicColor".
+};
+
+}  // namespace Quarrow
