@@ -1,0 +1,57 @@
+// Keeps the table of ball types and their visual parts, and (in timed_skills.cpp) runs the skills
+// that take time: electric chains, lasers and thunderstorms.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/battle/balls/bullet_infos.h"
+#include "game/battle/monsters/attack_ability.h"
+#include "game/services/singleton_mono.h"
+#include "game/services/tables/skill_ball_table.h"
+
+namespace Quarrow {
+
+class Monster;
+
+class SkillDamageManager final : public Singleton_Mono<SkillDamageManager> {
+ public:
+  static void Describe(Schema<SkillDamageManager>& s);
+
+  // Every lookup answers with its first match, or with nothing.
+  const SkillBallInfo* GetSkillInfoByType(BulletType type) const;
+  const SkillBallInfo* GetSkillInfoById(int id) const;
+  std::string GetTypeName(BulletType type) const;
+  std::string GetTypeDescription(BulletType type) const;
+  int GetDamage(BulletType type, int level) const;
+
+  // The value of a type's row at a level, or `withoutRow`.
+  int LevelValue(BulletType type, int level, int withoutRow = 0) const;
+
+  Asset<Material> GetTypeMaterial(BulletType type) const;
+  Ref<Object> GetTypeObject(BulletType type) const;
+  Ref<Object> GetBulletShow(const std::vector<BulletType>& types) const;  // In either order.
+  Ref<Object> MixShowBullet() const { return bulletInfos->showMixObj; }
+
+  // Both do nothing for a monster that is dead or gone.
+  void ElectricAroundMonster(Ref<Monster> monster, int electricCount, AttackAbility ability);
+  void ShootLaserMonster(Ref<Monster> monster, bool max, const AttackAbility& ability);
+
+  // Hops from monster to monster, and then hurts all that it reached.
+  Routine ElectricAround(Ref<Monster> monster, int electricCount, AttackAbility ability);
+  // Beams along the lane, and across it too when `max`. It completes even if the battle halts.
+  Routine ShootLaser(Ref<Monster> monster, bool max, AttackAbility ability);
+  Routine CreateThunderstorm(Vec3 position, AttackAbility ability);
+
+  void OnCreate() override;
+
+  float electricCheckRange = 5;
+  std::vector<SkillBallInfo> skillBallInfoList;  // Balls point into it: leave it as it was read.
+
+ private:
+  const TypeEffect* FindTypeEffect(BulletType type) const;
+
+  Ref<BulletInfos> bulletInfos;
+};
+
+}  // namespace Quarrow
