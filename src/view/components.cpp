@@ -1,9 +1,9 @@
 #include "view/components.h"
 
-#include "engine/scene/component.h"
+#include "view/module_connector.h"
 
 namespace Quarrow {
 
-void RegisterViewComponents() { RegisterComponents<>(); }
+void RegisterViewComponents() { RegisterComponents<NorvaneView::NV_ModuleConnector>(); }
 
 }  // namespace Quarrow

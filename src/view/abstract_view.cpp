@@ -1,0 +1,43 @@
+#include "view/abstract_view.h"
+
+#include "engine/core/log.h"
+#include "view/controller.h"
+
+namespace Quarrow::NorvaneView {
+
+void NV_AbstractView::CloseView() {
+  if (!isOpen) {
+    Log::Info("{0} view is Closed", VIEWTABLE);
+    return;
+  }
+  isOpen = false;
+  OnCloseView();
+  if (_closeHook()) _directClose();
+}
+
+Ref<NV_AbstractView> NV_AbstractView::OpenView(std::string_view viewTable, bool isCloseThis,
+                                               bool isSinge, const ViewDataList& values) {
+  if (!viewManager) return {};
+  if (isCloseThis) CloseView();
+  return viewManager->OpenView(viewTable, isSinge, values);
+}
+
+void NV_AbstractView::SendEvent(int code, const EventArg& eventArg) const {
+  viewManager->EventManager().SendEvent(code, eventArg);
+}
+
+void NV_AbstractView::SetViewManager(Ref<NV_Controller> controller) {
+  if (!viewManager) viewManager = controller;
+}
+
+void NV_AbstractView::_directClose() {
+  if (isOnce) {
+    mSpent = true;
+    viewManager->DestroyViewAtHash(Owner().Id());
+  } else {
+    Owner().SetActive(false);
+    Owner().MakeFirstSibling();
+  }
+}
+
+}  // namespace Quarrow::NorvaneView

@@ -1,0 +1,40 @@
+#include "view/config/resource_view_config.h"
+
+#include <algorithm>
+
+#include "engine/scene/resources.h"
+
+namespace Quarrow::NorvaneView {
+
+void NV_Resource_ViewConfig::Describe(Schema<NV_Resource_ViewConfig>& s) {
+  s.Setting("ResourceViewPath", &NV_Resource_ViewConfig::ResourceViewPath)
+      .Tooltip("Put before a table's name as it stands, so a folder ends in \"/\"");
+  s.Setting("DefaultView", &NV_Resource_ViewConfig::DefaultView).Tooltip("Opened at the start");
+  s.Setting("persistenceList", &NV_Resource_ViewConfig::persistenceList)
+      .Tooltip("Tables that are built in advance, and hidden in place of being destroyed");
+}
+
+bool NV_Resource_ViewConfig::ContainsKey(std::string_view viewTable) {
+  if (mViewDic.contains(viewTable)) return true;
+
+  NV_ViewInfo info;
+  info.Table = viewTable;
+  info.View = Resources::LoadTemplate<NV_AbstractView>(ResourceViewPath + info.Table);
+  if (!info.View) return false;
+  info.autoLoad = std::ranges::find(persistenceList, viewTable) != persistenceList.end();
+  info.isOnce = !info.autoLoad;
+  mViewDic.emplace(info.Table, info);
+  return true;
+}
+
+const NV_IViewInfo* NV_Resource_ViewConfig::OnAddView(std::string_view viewTable) {
+  const auto entry = mViewDic.find(viewTable);
+  return entry == mViewDic.end() ? nullptr : &entry->second;
+}
+
+void NV_Resource_ViewConfig::OnDispose() {
+  mViewDic.clear();
+  Resources::UnloadUnused();
+}
+
+}  // namespace Quarrow::NorvaneView
