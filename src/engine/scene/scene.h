@@ -49,11 +49,13 @@ class Scene {
 
   void UpdateActiveFlags(Object& object);
   void Enrol(Component& component);
+  void RunLifeHooksFrom(std::size_t first);
   void RunLifeHooks(Component& component);
   void RunFirstFrame(Component& component);
   void Run(const ComponentList& list, void (Component::*hook)());
   void RunDestroyHooks(Object& tree);
-  void ForgetDestroyed();
+  void Strike(Object& tree);
+  void ForgetStruck();
 
   World& mWorld;
   std::unique_ptr<Object> mTop;

@@ -1,0 +1,30 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace Quarrow::Log {
+namespace {
+
+std::vector<const std::function<void(const Line&)>*> gListeners;
+
+}  // namespace
+
+void Write(Level level, std::string text) {
+  const Line line{level, std::move(text)};
+  if (gListeners.empty()) Print(line);
+  for (const auto* hear : gListeners) (*hear)(line);
+}
+
+void Print(const Line& line) {
+  constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
+  std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(line.level)], line.text.c_str());
+}
+
+Listener::Listener(std::function<void(const Line&)> hear) : mHear(std::move(hear)) {
+  gListeners.push_back(&mHear);
+}
+
+Listener::~Listener() { std::erase(gListeners, &mHear); }
+
+}  // namespace Quarrow::Log

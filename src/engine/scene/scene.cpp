@@ -1,0 +1,194 @@
+#include "engine/scene/scene.h"
+
+#include "engine/scene/guard.h"
+#include "engine/scene/routine_runner.h"
+
+namespace Quarrow {
+namespace {
+
+void RunHook(Component& component, void (Component::*hook)()) {
+  Guard(&component, [&] { (component.*hook)(); });
+}
+
+}  // namespace
+
+Scene::Scene(World& world) : mWorld(world), mTop(std::make_unique<Object>("")) {
+  mTop->mIsTop = true;
+  mTop->mActive = true;
+}
+
+Object& Scene::Add(std::unique_ptr<Object> tree, Ref<Object> parent) {
+  Object& added = (parent ? *parent : *mTop).Adopt(std::move(tree));
+  Refresh(added);
+  return added;
+}
+
+void Scene::AddChildrenOf(std::unique_ptr<Object> holder) {
+  // All become active before any hook runs, so that a hook can find what stands after it.
+  const std::size_t first = mSwitching.size();
+  for (auto& child : std::exchange(holder->mChildren, {}))
+    UpdateActiveFlags(mTop->Adopt(std::move(child)));
+  RunLifeHooksFrom(first);
+}
+
+void Scene::Refresh(Object& tree) {
+  const std::size_t first = mSwitching.size();
+  UpdateActiveFlags(tree);
+  RunLifeHooksFrom(first);
+}
+
+void Scene::Refresh(Component& component) {
+  Enrol(component);
+  RunLifeHooks(component);
+}
+
+void Scene::UpdateActiveFlags(Object& object) {
+  const bool active = object.mActiveSelf && !object.mDoomed && object.mParent->mActive;
+  if (active == object.mActive) return;
+
+  object.mActive = active;
+  object.mActivationStep = mWorld.time.step;
+  object.mStepMove = Vec3(0);
+  for (const auto& component : object.mComponents) {
+    if (active) {
+      Enrol(*component);
+    } else {
+      component->StopAllRoutines();
+    }
+    mSwitching.push_back(component.get());
+  }
+  for (const auto& child : object.mChildren) UpdateActiveFlags(*child);
+}
+
+void Scene::Enrol(Component& component) {
+  if (std::exchange(component.mEnrolled, true)) return;
+  const ComponentType& type = component.Type();
+  if (!HasIndex(mByType, type.index)) mByType.resize(type.index + 1);
+  mByType[type.index].push_back(&component);
+
+  component.mHadFirstFrame = !type.hasFirstFrame;
+  if (type.hasFirstFrame) mAwaitingFirstFrame.push_back(&component);
+  if (type.hasFixedStep) mFixedSteppers.push_back(&component);
+  if (type.hasUpdate) mUpdaters.push_back(&component);
+  if (type.hasLateUpdate) mLateUpdaters.push_back(&component);
+}
+
+void Scene::RunLifeHooksFrom(std::size_t first) {
+  for (std::size_t i = first; i < mSwitching.size(); ++i) RunLifeHooks(*mSwitching[i]);
+  mSwitching.resize(first);
+}
+
+// Any hook may switch things on or off, so each step looks at the state afresh.
+void Scene::RunLifeHooks(Component& component) {
+  if (mWorld.Setup().editing && !component.Type().description.runsWhileEditing) return;
+
+  const Object& owner = component.Owner();
+  if (owner.mActive && !std::exchange(component.mCreated, true))
+    RunHook(component, &Component::OnCreate);
+
+  const bool running = owner.mActive && component.mEnabled;
+  if (std::exchange(component.mRunning, running) != running) {
+    RunHook(component, running ? &Component::OnEnable : &Component::OnDisable);
+  }
+}
+
+void Scene::RunFirstFrame(Component& component) {
+  if (component.mRunning && !std::exchange(component.mHadFirstFrame, true)) {
+    RunHook(component, &Component::OnFirstFrame);
+  }
+}
+
+void Scene::RunFirstFrames() {
+  for (std::size_t i = 0; i < mAwaitingFirstFrame.size(); ++i)
+    RunFirstFrame(*mAwaitingFirstFrame[i]);
+  std::erase_if(mAwaitingFirstFrame,
+                [](const Component* component) { return component->mHadFirstFrame; });
+}
+
+// What a hook creates joins in from the next pass.
+void Scene::Run(const ComponentList& list, void (Component::*hook)()) {
+  for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    Component& component = *list[i];
+    RunFirstFrame(component);
+    if (component.mRunning) RunHook(component, hook);
+  }
+}
+
+void Scene::RunQuitHooks() {
+  for (const Ref<Component>& component : FindAll<Component>()) {
+    if (component->mCreated) RunHook(*component, &Component::OnQuit);
+  }
+}
+
+void Scene::Doom(Object& object, float delay) {
+  if (delay > 0) {
+    mDoomedLater.push_back({object, mWorld.time.now + delay});
+  } else {
+    mDoomed.emplace_back(object);
+  }
+}
+
+void Scene::DestroyDoomed() {
+  std::erase_if(mDoomedLater, [this](const Sentence& sentence) {
+    const bool due = sentence.due <= mWorld.time.now;
+    if (due) mDoomed.push_back(sentence.object);
+    return due;
+  });
+  if (mDoomed.empty()) return;
+
+  // Every hook runs before anything is freed, and may doom more.
+  for (std::size_t i = 0; i < mDoomed.size(); ++i) {
+    if (const Ref<Object> object = mDoomed[i]; object && !std::exchange(object->mDoomed, true)) {
+      Refresh(*object);
+      RunDestroyHooks(*object);
+    }
+  }
+  mWorld.Routines().ReleaseEnded();
+
+  for (const Ref<Object>& object : mDoomed) {
+    if (object) Strike(*object);
+  }
+  ForgetStruck();
+  for (const Ref<Object>& object : mDoomed) {
+    if (object) object->Detach();
+  }
+  mDoomed.clear();
+}
+
+void Scene::DestroyAll(bool evenKept) {
+  for (const auto& object : mTop->mChildren) {
+    if (evenKept || !object->mKept) Doom(*object, 0);
+  }
+  DestroyDoomed();
+}
+
+void Scene::RunDestroyHooks(Object& tree) {
+  for (std::size_t i = 0; i < tree.mComponents.size(); ++i) {
+    Component& component = *tree.mComponents[i];
+    if (std::exchange(component.mCreated, false)) RunHook(component, &Component::OnDestroy);
+  }
+  for (std::size_t i = 0; i < tree.mChildren.size(); ++i) RunDestroyHooks(*tree.mChildren[i]);
+}
+
+void Scene::Strike(Object& tree) {
+  tree.Walk(Inactive::Include, [this](const Object& object) {
+    for (const auto& component : object.mComponents) {
+      component->mDestroyed = true;
+      const int type = component->Type().index;
+      if (component->mEnrolled && std::ranges::count(mThinnedTypes, type) == 0)
+        mThinnedTypes.push_back(type);
+    }
+  });
+}
+
+void Scene::ForgetStruck() {
+  const auto thin = [](ComponentList& list) {
+    std::erase_if(list, [](const Component* component) { return component->mDestroyed; });
+  };
+  for (const int type : mThinnedTypes) thin(mByType[type]);
+  mThinnedTypes.clear();
+  for (ComponentList* list : {&mAwaitingFirstFrame, &mFixedSteppers, &mUpdaters, &mLateUpdaters})
+    thin(*list);
+}
+
+}  // namespace Quarrow

@@ -1,0 +1,98 @@
+#include "engine/scene/signal.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/scene.h"
+
+namespace Quarrow {
+namespace {
+
+Ref<Component> OnObject(const Object& object, const ComponentType& type) {
+  for (const auto& component : object.Components()) {
+    if (&component->Type() == &type) return *component;
+  }
+  return {};
+}
+
+Ref<Component> InScene(const ComponentType& type) {
+  const auto& byType = World::Current().GetScene().ComponentsByType();
+  if (HasIndex(byType, type.index)) {
+    for (Component* component : byType[type.index]) {
+      if (component->Owner().IsActive()) return component;
+    }
+  }
+  throw Error(Format("The scene has no {0} for a bound call", type.description.name));
+}
+
+}  // namespace
+
+void BoundCalls::ReadFrom(const Node& node, const Place& place) {
+  mCalls.clear();
+  for (const Node& item : node.Items()) {
+    for (const Node& entry : item.Entries()) {
+      if (entry.key != "call" && entry.key != "target" && entry.key != "with") {
+        entry.Fail(Format("a bound call has no '{0}'", entry.key));
+      }
+    }
+
+    Call call;
+    const Node& name = item.Require("call");
+    const std::vector<std::string> parts = Split(name.Text(), '.');
+    if (parts.size() == 2) call.type = FindComponentType(parts[0]);
+    if (call.type) call.operation = call.type->description.FindOperation(parts[1]);
+    if (!call.operation) name.Fail(Format("'{0}' is no Component.Operation", name.text));
+
+    if (const Node* target = item.Find("target")) {
+      const auto object = ReadAs<Ref<Object>>(*target, place);
+      call.hasTarget = true;
+      if (object) call.target = OnObject(*object, *call.type);
+      if (!call.target) target->Fail(Format("'{0}' has no {1}", target->text, parts[0]));
+    }
+    if (const Node* with = item.Find("with")) {
+      if (!call.operation->parameter) with->Fail(Format("{0} takes no argument", name.text));
+      call.argument = call.operation->parameter->make();
+      call.operation->parameter->read(call.argument.get(), *with, place);
+    }
+    mCalls.push_back(std::move(call));
+  }
+}
+
+Node BoundCalls::ToNode(const Place& place) const {
+  Node list = Node::List();
+  for (const Call& call : mCalls) {
+    Node item = Node::Map();
+    if (call.hasTarget) item.Add("target", Detail::WriteReference(call.target.Get(), place));
+    item.Add("call",
+             Node::Scalar(Format("{0}.{1}", call.type->description.name, call.operation->name)));
+    if (call.argument)
+      item.Add("with", call.operation->parameter->write(call.argument.get(), place));
+    list.Add({}, std::move(item));
+  }
+  return list;
+}
+
+void BoundCalls::RemapReferences() {
+  for (Call& call : mCalls) {
+    call.target.RemapReferences();
+
+    // Copies share an argument, unless it holds references of its own.
+    const ValueType* type = call.operation->parameter;
+    if (!call.argument || !type->remap) continue;
+    const std::shared_ptr<void> shared = std::exchange(call.argument, type->make());
+    type->copy(call.argument.get(), shared.get());
+    type->remap(call.argument.get());
+  }
+}
+
+void BoundCalls::RunBoundCalls(const ValueType* type, const void* value) const {
+  for (const Call& call : mCalls) {
+    const Operation& operation = *call.operation;
+    if (operation.parameter && !call.argument && operation.parameter != type) {
+      throw Error(Format("The bound call of {0} needs `with`", operation.name));
+    }
+    if (const Ref<Component> target = call.hasTarget ? call.target : InScene(*call.type)) {
+      operation.call(WholeOf(*target), call.argument ? call.argument.get() : value);
+    }
+  }
+}
+
+}  // namespace Quarrow
