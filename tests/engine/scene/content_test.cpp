@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/bundle.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/signal.h"
+#include "engine/scene/tree_reader.h"
+#include "support/test_world.h"
+
+namespace Quarrow {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+enum class Mood { Calm, Wild };
+
+struct Recipe : Resource {
+  static void Describe(Schema<Recipe>& s) { s.Setting("eggs", &Recipe::eggs); }
+  int eggs = 0;
+};
+
+struct Leash {
+  static void Describe(Schema<Leash>& s) { s.Setting("to", &Leash::to); }
+  Ref<Object> to;
+};
+
+struct Pet final : Component {
+  static void Describe(Schema<Pet>& s) {
+    s.Setting("mood", &Pet::mood);
+    s.Setting("weight", &Pet::weight);
+    s.Setting("coat", &Pet::coat);
+    s.Setting("meal", &Pet::meal);
+    s.Setting("pal", &Pet::pal);
+    s.Setting("leashes", &Pet::leashes);
+    s.Setting("onBark", &Pet::onBark);
+    s.Operation("Feed", &Pet::Feed);
+    s.Operation("Follow", &Pet::Follow);
+  }
+
+  void OnCreate() override { palWeightAtCreation = pal ? pal->weight : 0; }
+  void Feed(float amount) { weight += amount; }
+  void Follow(Ref<Object> other) { leashes = {{other}}; }
+
+  Mood mood = Mood::Calm;
+  float weight = 1;
+  Color coat;
+  Asset<Recipe> meal;
+  Ref<Pet> pal;
+  std::vector<Leash> leashes;
+  Signal<float> onBark;
+  float palWeightAtCreation = 0;
+};
+
+class Content : public ::testing::Test {
+ protected:
+  Content() {
+    RegisterComponents<Pet>();
+    world.WriteContent("Omelette.yaml", "eggs: 3");
+    world.WriteContent("Stray.yaml", "Pet: {weight: 9}");
+    world.WriteContent("Loop.yaml", "template: Loop");
+    world.WriteContent("Dog.yaml", R"(
+Pet:
+  mood: Wild
+  coat: "#FF8000"
+  meal: Omelette
+  pal: Pup
+  leashes: [{to: Pup/Tail}]
+  onBark: [{target: Pup, call: Pet.Feed}, {target: ., call: Pet.Feed, with: 100}]
+children:
+  Pup:
+    Pet: {weight: 2, pal: {template: Stray}, meal: {eggs: 1}}
+    children: {Tail: }
+)");
+  }
+
+  TestWorld world;
+};
+
+TEST_F(Content, ACopysInnerReferencesLeadIntoTheCopy) {
+  const Ref<Pet> original = Resources::LoadTemplate<Pet>("Dog");
+  const Ref<Pet> first = Instantiate(original);
+  const Ref<Pet> dog = Instantiate(first);
+
+  const Ref<Object> pup = dog->Owner().FindChild("Pup");
+  EXPECT_EQ(dog->pal, pup->Get<Pet>());
+  EXPECT_EQ(dog->leashes.at(0).to, pup->FindChild("Tail"));
+  EXPECT_EQ(dog->pal->pal, Resources::LoadTemplate<Pet>("Stray"));
+  EXPECT_EQ(dog->meal, Resources::Load<Recipe>("Omelette"));
+  EXPECT_EQ(dog->palWeightAtCreation, 2);
+  EXPECT_EQ(original->palWeightAtCreation, 0);  // A template runs no hooks.
+
+  dog->onBark.Invoke(10);
+  EXPECT_EQ(dog->weight, 101);
+  EXPECT_EQ(dog->pal->weight, 12);
+  EXPECT_EQ(first->pal->weight, 2);
+}
+
+TEST_F(Content, ANestedTemplateIsChangedWithoutTouchingItsSource) {
+  const Ref<Object> yard = world.Spawn(R"(
+children:
+  Rex:
+    template: Dog
+    Pet: {weight: 5, pal: /Tom, enabled: false}
+    children: {Pup/Tail: {active: false}, Pup/Collar: }
+  Tom: {Pet: }
+)");
+  const Ref<Pet> rex = yard->FindChild("Rex")->Get<Pet>();
+  EXPECT_EQ(rex->Owner().Components().size(), 1u);
+  EXPECT_EQ(rex->mood, Mood::Wild);
+  EXPECT_EQ(rex->weight, 5);
+  EXPECT_FALSE(rex->IsRunning());
+  EXPECT_EQ(rex->pal->Owner().Name(), "Tom");
+  EXPECT_FALSE(rex->leashes.at(0).to->IsActiveSelf());
+  EXPECT_TRUE(yard->FindChild("Rex/Pup/Collar"));
+  EXPECT_EQ(Resources::LoadTemplate("Dog")->FindChild("Pup")->ChildCount(), 1);
+}
+
+TEST_F(Content, WrittenSettingsReadBackTheSame) {
+  const Ref<Pet> dog = Instantiate(Resources::LoadTemplate<Pet>("Dog"));
+  const std::string top = WriteSettings(*dog).ToYaml();
+  const std::string inner = WriteSettings(*dog->pal).ToYaml();
+  EXPECT_THAT(top, AllOf(HasSubstr("Wild"), HasSubstr("Pup/Tail"), HasSubstr("with: 100")));
+  EXPECT_THAT(inner, AllOf(HasSubstr("template: Stray"), HasSubstr("eggs: 1")));
+
+  Node file = Node::Parse("children: {Pup: {Pet: , children: {Tail: }}}", "copy");
+  file.Add("Pet", Node::Parse(top, "copy"));
+  EXPECT_EQ(WriteSettings(*world.Spawn(file.ToYaml())->Get<Pet>()).ToYaml(), top);
+}
+
+TEST_F(Content, MessagesAndCallsWithoutATargetFindTheirReceiver) {
+  const Ref<Object> pet = world.Spawn("Pet: {onBark: [{call: Pet.Feed}]}");
+  pet->Get<Pet>()->onBark.Invoke(2);
+  EXPECT_EQ(pet->Get<Pet>()->weight, 3);
+
+  pet->SendMessage("Follow", pet);
+  pet->SendMessage("Feed", pet);  // Takes something else.
+  pet->SendMessage("Unheard");
+  EXPECT_EQ(pet->Get<Pet>()->leashes.at(0).to, pet);
+  EXPECT_EQ(pet->Get<Pet>()->weight, 3);
+}
+
+TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
+  struct Case {
+    const char *line, *complaint;
+  };
+  for (auto [line, complaint] : {
+           Case{"Cat: {}", "'Cat' is neither"},
+           {"Pet: {age: 3}", "no setting 'age'"},
+           {"Pet: {weight: heavy}", "expected a number"},
+           {"Pet: {mood: Sad}", "none of Calm, Wild"},
+           {"Pet: {pal: Nobody}", "no object at 'Nobody'"},
+           {"Pet: {pal: ../..}", "no object"},
+           {"{Pet: {pal: A}, children: {A: }}", "'A' has no Pet"},
+           {"Pet: {meal: Soup}", "no Recipe at 'Soup'"},
+           {"Pet: {meal: ../Omelette}", "leaves the content folder"},
+           {"Pet: {onBark: [{call: Pet.Sit}]}", "'Pet.Sit'"},
+           {"template: /etc/passwd", "leaves the content folder"},
+           {"template: Nothing", "no template"},
+           {"position: [1, 2]", "3 numbers"},
+           {"{tag: a, tag: b}", "twice"},
+           {"children: &again [*again]", "too deep"},
+           {"Pet: {weight: [}", ""},
+       }) {
+    world.WriteContent("Bad.yaml", std::string("# Line 1.\n") + line);
+    EXPECT_THAT([] { Resources::LoadTemplate("Bad"); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("Bad.yaml:2: "), HasSubstr(complaint))))
+        << line;
+  }
+  EXPECT_THAT([] { Resources::LoadTemplate("Loop"); },
+              ThrowsMessage<ContentError>(HasSubstr("leads back to itself")));
+  EXPECT_FALSE(Resources::LoadTemplate("Nothing"));
+}
+
+TEST_F(Content, ABundleOpensOverSeveralCallsAndLeavesOutWhatIsBroken) {
+  for (int i = 0; i < 20; ++i) world.WriteContent(Format("Kennel/Dog{0}.yaml", i), "template: Dog");
+  world.WriteContent("Kennel/Broken.yaml", "Cat:");
+
+  BundleRequest request("Kennel");
+  EXPECT_FALSE(request.Advance());
+  while (!request.Advance()) continue;
+  EXPECT_EQ(request.Result()->Load("Dog19")->Name(), "Dog19");
+  EXPECT_FALSE(request.Result()->Load("Broken"));
+  EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Broken.yaml:1")));
+
+  BundleRequest missing("Nowhere");
+  EXPECT_TRUE(missing.Advance());
+  EXPECT_FALSE(missing.Result());
+}
+
+}  // namespace
+}  // namespace Quarrow
