@@ -43,6 +43,7 @@ class Component : public Entity {
   // The object's world pose or layer changed, for the first time since the pose was last read.
   // Comes only while running, in the middle of the change: take note, and change nothing.
   virtual void OnMoved() {}
+  virtual void OnReparented() {}  // After the object itself was given another parent.
 
   // In the workbench.
   virtual void OnBeforeSave() {}  // Before the settings are written out.

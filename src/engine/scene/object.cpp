@@ -44,6 +44,7 @@ void Object::SetParent(Ref<Object> parent) {
   if (!mParent || adopter.IsWithin(*this))
     throw Error("'" + mName + "' cannot go under '" + adopter.mName + "'");
   adopter.Adopt(Detach());
+  for (const Ref<Component>& component : GetAll<Component>()) component->OnReparented();
   CurrentScene().Refresh(*this);
 }
 
