@@ -77,7 +77,7 @@ void World::RunFrame(float realSeconds, const std::function<void()>& draw) {
 
 void World::Quit() {
   mScene->RunQuitHooks();
-  mPreferences->Save();
+  mPreferences->SaveNow();
 }
 
 void World::LoadScene(int buildIndex) {
