@@ -5,6 +5,7 @@
 // moves and switches the objects themselves.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,6 @@ class Animator final : public Component {
 
   void AddChanges(std::vector<Change>& changes);
 
-  void OnEnable() override;
   void OnUpdate() override;
   void OnDisable() override;  // Goes back to the first state.
 
@@ -53,22 +53,31 @@ class Animator final : public Component {
 
  private:
   struct Target {
+    struct Rest {
+      Pose pose;
+      bool active;
+    };
+
+    void Apply(const Pose& offset, std::optional<bool> active);
+
     Ref<Object> object;
-    Pose rest;
-    Vec3 shift{0};  // How far it stands from where it would without the animator.
+    std::optional<Rest> rest;  // Kept while a track moves it.
+    Vec3 shift{0};
+    bool switched = false;
   };
 
   void Enter(int state);
   void TakeTransition();
   void FindTargets();
   void MoveTargets();
-  void RestoreTargets();
+  const AnimatorController::State* CurrentState() const;
 
   int mState = 0;
   float mTime = 0;
-  bool mMovesObjects = false;
+  std::optional<bool> mMovesObjects;
   std::vector<std::string> mSetParameters;
   std::vector<Target> mTargets;  // By the controller's paths; found when first needed.
+  Asset<AnimatorController> mTargetsOf;
 };
 
 }  // namespace Quarrow

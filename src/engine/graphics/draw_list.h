@@ -62,6 +62,7 @@ class DrawList {
   Command& AddQuadCommand(std::span<const Vertex> vertices, const Texture* texture,
                           const Material* material);
   void AddMeshCommands(bool opaque);
+  void AddDebugLines();
   void FlushStage();
 
   Color mBackground = kBlack;

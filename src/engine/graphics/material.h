@@ -1,6 +1,6 @@
 // A shader with values for its properties. In a file of its own, or written in place:
 //
-//   shader: Lit          # By name; "Sprite" when left out.
+//   shader: Lit          # By name. Left out: "Lit" for meshes, "Sprite" for the rest.
 //   blend: Opaque        # Or Alpha or Additive. Left out: Opaque for meshes, Alpha for the rest.
 //   depthTest: false     # Shows through whatever stands in front.
 //   twoSided: true       # A mesh's back faces show too.
@@ -29,18 +29,12 @@ class Material final : public Resource {
   static constexpr std::string_view kColor = "_Color";
   static constexpr std::string_view kMainTexture = "_MainTex";
 
-  struct Property {
-    std::string name;
-    Vec4 value{0};
-    Asset<Texture> texture;
-  };
-
   Material() = default;
   explicit Material(Asset<Shader> shader) : mShader(std::move(shader)) {}
 
   Asset<Material> Copy() const;
 
-  const Asset<Shader>& GetShader() const { return mShader; }  // Empty means "Sprite".
+  const Asset<Shader>& GetShader() const { return mShader; }  // May be empty.
   void SetShader(Asset<Shader> shader);
 
   // "_Color", white at first.
@@ -69,6 +63,14 @@ class Material final : public Resource {
   bool twoSided = false;
 
  private:
+  struct Property {
+    bool operator==(const Property&) const = default;
+
+    std::string name;
+    Vec4 value{0};
+    Asset<Texture> texture;
+  };
+
   const Property* Find(std::string_view name) const;
   Property& FindOrAdd(std::string_view name);
   void ReadProperty(const Node& node);
@@ -77,5 +79,10 @@ class Material final : public Resource {
   Color mColor;
   std::vector<Property> mProperties;
 };
+
+// The same for materials that may be missing.
+inline bool BatchTogether(const Material* a, const Material* b) {
+  return a == b || (a && b && a->BatchesWith(*b));
+}
 
 }  // namespace Quarrow

@@ -37,11 +37,11 @@ namespace Quarrow {
 struct Node;
 struct Place;
 
-struct Geometry {
+struct MeshData {
   std::vector<Vec3> vertices;
   std::vector<int> triangles;  // Three vertices each, clockwise as seen from the front.
 
-  // One for each vertex, or none. A vertex without a normal, or with a zero one, is not lit.
+  // By vertex. A mesh fills what is missing with white and zeros; a zero normal is not lit.
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;
   std::vector<Color32> colors;
@@ -50,13 +50,13 @@ struct Geometry {
 // Never changes once it is made.
 class Mesh final : public Resource {
  public:
-  Mesh() : Mesh(Geometry{}) {}
-  explicit Mesh(Geometry geometry);  // Raises for a triangle that names a missing vertex.
+  Mesh() : Mesh(MeshData{}) {}
+  explicit Mesh(MeshData data);  // Raises for a triangle that names a missing vertex.
 
-  const Geometry& GetGeometry() const { return mGeometry; }
-  const std::vector<Vec3>& Vertices() const { return mGeometry.vertices; }
-  const std::vector<Vec2>& UVs() const { return mGeometry.uvs; }
-  const std::vector<int>& Triangles() const { return mGeometry.triangles; }
+  const MeshData& Data() const { return mData; }
+  const std::vector<Vec3>& Vertices() const { return mData.vertices; }
+  const std::vector<Vec2>& UVs() const { return mData.uvs; }
+  const std::vector<int>& Triangles() const { return mData.triangles; }
 
   // A sphere around every vertex.
   Vec3 Centre() const { return mCentre; }
@@ -68,10 +68,12 @@ class Mesh final : public Resource {
   Node ToNode(const Place& place) const;
 
  private:
-  Geometry mGeometry;
+  void SetData(MeshData data);
+
+  MeshData mData;
   Vec3 mCentre{0};
   float mRadius = 0;
-  std::int64_t mId;
+  std::int64_t mId = 0;
   std::shared_ptr<const Node> mSource;
 };
 

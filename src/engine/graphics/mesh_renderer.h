@@ -22,8 +22,6 @@ class MeshRenderer final : public Renderer {
   void Draw(Stage& stage, const Pose& pose) override;
 
  private:
-  Asset<Material> DefaultMaterial() const override;
-
   Ref<MeshFilter> mFilter;
 };
 
@@ -35,9 +33,6 @@ class SkinnedMeshRenderer final : public Renderer {
   void Draw(Stage& stage, const Pose& pose) override;
 
   Asset<Mesh> sharedMesh;
-
- private:
-  Asset<Material> DefaultMaterial() const override;
 };
 
 }  // namespace Quarrow

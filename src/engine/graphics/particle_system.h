@@ -14,6 +14,7 @@
 // Lengths follow the object's scale, so an effect made for the world serves in a canvas, scaled up.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/random.h"

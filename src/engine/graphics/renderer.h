@@ -21,15 +21,12 @@ class Renderer : public Component {
   // is where the object is to appear, which animation and interpolation may set apart from its own.
   virtual void Draw(Stage& stage, const Pose& pose) = 0;
 
-  Asset<Material> material;  // Shared. Without one, meshes are "Lit" and the rest "Sprite".
+  Asset<Material> material;  // Shared, and may be empty.
 
   // Whatever is blended is drawn by layer ("Background", then any other name, then "Foreground"),
   // and within a layer by order, the higher in front.
   std::string sortingLayerName;
   int sortingOrder = 0;
-
- protected:
-  virtual Asset<Material> DefaultMaterial() const { return MakeAsset<Material>(); }
 
  private:
   Asset<Material> mOwnMaterial;

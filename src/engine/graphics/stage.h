@@ -27,6 +27,8 @@ struct MeshInstance {
   Color32 fill;  // Covers the lit colour, as strongly as its alpha.
 };
 
+inline constexpr Color32 kNoFill{0, 0, 0, 0};
+
 class Stage {
  public:
   struct MeshGroup {

@@ -1,0 +1,38 @@
+#include "engine/graphics/lightning_line.h"
+
+#include "engine/graphics/line_renderer.h"
+
+namespace Quarrow {
+
+void LightningLine::Describe(Schema<LightningLine>& s) {
+  s.Setting("target", &LightningLine::mTarget);
+  s.Setting("offset", &LightningLine::offset).Tooltip("Added to both ends");
+  s.Setting("reach", &LightningLine::reach).Tooltip("Where the bolt ends without a target");
+}
+
+void LightningLine::SetTarget(Ref<Object> target) {
+  mTarget = target;
+  PlaceEnd();
+}
+
+void LightningLine::OnCreate() {
+  const Ref<LineRenderer> line = Owner().GetOrAdd<LineRenderer>();
+  line->useWorldSpace = true;
+  line->points.assign(2, Owner().Position() + offset);
+  PlaceEnd();
+}
+
+void LightningLine::OnLateUpdate() { PlaceEnd(); }
+
+void LightningLine::PlaceEnd() {
+  const Ref<LineRenderer> line = Owner().Get<LineRenderer>();
+  if (!line || line->points.size() < 2) return;
+  if (mTarget) {
+    mHadTarget = true;
+    line->points.back() = mTarget->Position() + offset;
+  } else if (!mHadTarget) {
+    line->points.back() = Owner().WorldPose().ToOuter(reach) + offset;
+  }
+}
+
+}  // namespace Quarrow

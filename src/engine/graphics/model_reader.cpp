@@ -1,0 +1,176 @@
+#include "engine/graphics/model_reader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/text.h"
+#include "engine/graphics/primitives.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/resources.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr std::string_view kDefaultPalette = "Models/Palette";
+constexpr int kMostVertices = 500'000;
+constexpr int kMostRepeats = 1000;
+constexpr int kMostSides = 64;
+constexpr int kDeepestNesting = 16;
+
+struct Primitive {
+  std::string_view name;
+  MeshData (*build)(const Primitives::Form&);
+};
+
+constexpr std::array<Primitive, 6> kPrimitives{{{"box", Primitives::Box},
+                                                {"sphere", Primitives::Sphere},
+                                                {"cylinder", Primitives::Cylinder},
+                                                {"cone", Primitives::Cone},
+                                                {"quad", Primitives::Quad},
+                                                {"ring", Primitives::Ring}}};
+
+constexpr std::array<std::string_view, 13> kShapeKeys{"at",     "turn", "scale", "color", "mirror",
+                                                      "repeat", "step", "spin",  "taper", "bevel",
+                                                      "sides",  "flat", "glow"};
+
+// Model files that are being read, one inside the other.
+int gNesting = 0;
+
+struct Nesting {
+  Nesting() { ++gNesting; }
+  ~Nesting() { --gNesting; }
+};
+
+struct Paint {
+  Vec2 uv;
+  Color32 color;
+};
+
+template <class T>
+T ReadOr(const Node& shape, std::string_view key, T fallback) {
+  const Node* value = shape.Find(key);
+  return value ? ReadAs<T>(*value) : fallback;
+}
+
+int ReadCount(const Node& shape, std::string_view key, int fallback, int least, int most) {
+  const int count = ReadOr(shape, key, fallback);
+  if (count < least || count > most) {
+    shape.Fail(Format("'{0}' must be from {1} to {2}", key, least, most));
+  }
+  return count;
+}
+
+void Append(MeshData& whole, const MeshData& part, const Pose& pose, const Node& culprit) {
+  const int first = Count(whole.vertices);
+  if (first + Count(part.vertices) > kMostVertices) culprit.Fail("the model has too many vertices");
+
+  // Normals stretch the opposite way to points. This form of that needs no division.
+  const Vec3& s = pose.scale;
+  const bool insideOut = s.x * s.y * s.z < 0;
+  const Vec3 normalScale =
+      Normalized(Vec3(s.y * s.z, s.x * s.z, s.x * s.y)) * (insideOut ? -1.f : 1.f);
+  for (const Vec3& vertex : part.vertices) whole.vertices.push_back(pose.ToOuter(vertex));
+  for (const Vec3& normal : part.normals) {
+    whole.normals.push_back(pose.rotation * Normalized(normal * normalScale));
+  }
+  whole.uvs.insert(whole.uvs.end(), part.uvs.begin(), part.uvs.end());
+  whole.colors.insert(whole.colors.end(), part.colors.begin(), part.colors.end());
+
+  const std::size_t firstCorner = whole.triangles.size();
+  for (const int corner : part.triangles) whole.triangles.push_back(first + corner);
+  if (insideOut) std::reverse(whole.triangles.begin() + firstCorner, whole.triangles.end());
+}
+
+class ModelReader {
+ public:
+  explicit ModelReader(Asset<Texture> palette) : mPalette(std::move(palette)) {}
+
+  MeshData ReadShapes(const Node& list, const Paint& paint) const {
+    MeshData whole;
+    for (const Node& shape : list.Items()) Place(whole, ReadShape(shape, paint), shape);
+    return whole;
+  }
+
+  Paint White() const { return {mPalette->FindColor("white").value_or(Vec2(0))}; }
+
+ private:
+  MeshData ReadShape(const Node& shape, Paint paint) const {
+    const std::vector<Node>& entries = shape.Entries();
+    if (entries.empty()) shape.Fail("a shape begins with its kind and size");
+    for (auto entry = entries.begin() + 1; entry != entries.end(); ++entry) {
+      if (std::ranges::count(kShapeKeys, entry->key) == 0) {
+        entry->Fail(Format("a shape has no setting '{0}'", entry->key));
+      }
+    }
+    if (const Node* color = shape.Find("color")) paint = ReadPaint(*color);
+
+    const Node& kind = entries.front();
+    MeshData data = kind.key == "group"   ? ReadShapes(kind, paint)
+                    : kind.key == "model" ? ReadOtherModel(kind)
+                                          : ReadPrimitive(kind, shape, paint);
+    if (ReadOr(shape, "glow", false)) std::ranges::fill(data.normals, Vec3(0));
+    return data;
+  }
+
+  Paint ReadPaint(const Node& name) const {
+    const std::optional<Vec2> uv = mPalette->FindColor(name.Text());
+    if (!uv) name.Fail(Format("the palette has no colour '{0}'", name.Text()));
+    return {*uv, ToBytes(mPalette->SampleBilinear(*uv))};
+  }
+
+  static MeshData ReadOtherModel(const Node& path) {
+    if (gNesting >= kDeepestNesting) path.Fail("the model contains itself");
+    const Nesting nesting;
+    const auto model = ReadAs<Asset<Mesh>>(path);
+    if (!model) path.Fail("'model' needs a resource path");
+    return model->Data();
+  }
+
+  static MeshData ReadPrimitive(const Node& kind, const Node& shape, const Paint& paint) {
+    const auto primitive = std::ranges::find(kPrimitives, kind.key, &Primitive::name);
+    if (primitive == kPrimitives.end()) kind.Fail(Format("'{0}' is not a kind of shape", kind.key));
+
+    Primitives::Form form;
+    form.size = glm::abs(ReadAs<Vec3>(kind));
+    form.taper = ReadOr(shape, "taper", form.taper);
+    form.bevel = ReadOr(shape, "bevel", form.bevel);
+    form.sides = ReadCount(shape, "sides", form.sides, 3, kMostSides);
+    form.flat = ReadOr(shape, "flat", form.flat);
+    MeshData data = primitive->build(form);
+    data.uvs.resize(data.vertices.size(), paint.uv);
+    data.colors.resize(data.vertices.size(), paint.color);
+    return data;
+  }
+
+  // Adds a shape where it belongs, with its repeats and their twins.
+  static void Place(MeshData& whole, const MeshData& data, const Node& shape) {
+    Pose pose{ReadOr(shape, "at", Vec3(0)), FromEuler(ReadOr(shape, "turn", Vec3(0))),
+              ReadOr(shape, "scale", Vec3(1))};
+    const Pose stride{ReadOr(shape, "step", Vec3(0)), FromEuler(ReadOr(shape, "spin", Vec3(0)))};
+    MeshData repeats;
+    for (int left = ReadCount(shape, "repeat", 1, 1, kMostRepeats); left > 0; --left) {
+      Append(repeats, data, pose, shape);
+      pose = stride.ToOuter(pose);
+    }
+    Append(whole, repeats, {}, shape);
+    if (ReadOr(shape, "mirror", false)) Append(whole, repeats, {.scale = {-1, 1, 1}}, shape);
+  }
+
+  Asset<Texture> mPalette;
+};
+
+}  // namespace
+
+MeshData ReadModel(const Node& node) {
+  for (const Node& entry : node.Entries()) {
+    if (entry.key != "palette" && entry.key != "shapes") {
+      entry.Fail(Format("a model has no setting '{0}'", entry.key));
+    }
+  }
+  const auto palette = ReadOr(node, "palette", Resources::Load<Texture>(kDefaultPalette));
+  if (!palette) node.Fail(Format("the palette '{0}' is missing", kDefaultPalette));
+  const ModelReader reader(palette);
+  return reader.ReadShapes(node.Require("shapes"), reader.White());
+}
+
+}  // namespace Quarrow

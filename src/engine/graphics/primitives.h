@@ -1,0 +1,23 @@
+// The plain shapes that models are made of, centred on the origin, without colours or UVs.
+#pragma once
+
+#include "engine/graphics/mesh.h"
+
+namespace Quarrow::Primitives {
+
+struct Form {
+  Vec3 size{1};
+  Vec2 taper{1};  // The top's x and z as shares of the bottom's.
+  float bevel = 0;
+  int sides = 12;
+  bool flat = false;
+};
+
+MeshData Box(const Form& form);
+MeshData Sphere(const Form& form);
+MeshData Cylinder(const Form& form);
+MeshData Cone(const Form& form);
+MeshData Quad(const Form& form);
+MeshData Ring(const Form& form);
+
+}  // namespace Quarrow::Primitives
