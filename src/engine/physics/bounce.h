@@ -1,7 +1,7 @@
 // How a loose solid answers contacts with things that never give way.
 //
 // ODE finds the contacts, but its solver is not used: it is made for bodies that push one another,
-// costs several times as much, and shuffles its work with a random generator of its own.
+// and shuffles its work with a random generator of its own.
 #pragma once
 
 #include <span>

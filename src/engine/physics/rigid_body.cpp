@@ -19,8 +19,8 @@ constexpr float kRollingRetention = 0.96f;
 
 // A body rests once it has touched something, slower than this, for so many steps in a row.
 constexpr float kCalmSpeed = 0.1f;
-constexpr float kCalmSpin = 0.5f;
-constexpr int kCalmStepsToRest = 5;
+constexpr float kCalmSpin = 0.1f;  // Radians a second; low, or a box could rest on its edge.
+constexpr int kCalmStepsToRest = 8;
 
 bool IsFinite(Vec3 v) { return std::isfinite(glm::dot(v, v)); }
 
@@ -35,6 +35,7 @@ void RigidBody::Describe(Schema<RigidBody>& s) {
   s.Setting("collidesWith", &RigidBody::collidesWith).Tooltip("The layers that it bounces off");
   s.Setting("bounciness", &RigidBody::bounciness).Range(0, 1);
   s.Setting("friction", &RigidBody::friction).Range(0, 1);
+  s.Setting("tumble", &RigidBody::tumble).Tooltip("How much spin an impulse gives");
 }
 
 void RigidBody::MovePosition(Vec3 position) {
@@ -56,7 +57,9 @@ void RigidBody::SetAngularVelocity(Vec3 degreesASecond) {
 }
 
 void RigidBody::AddImpulse(Vec3 impulse) {
-  SetVelocity(mMotion.velocity + impulse / std::max(mass, kLightest));
+  const Vec3 gain = impulse / std::max(mass, kLightest);
+  SetVelocity(Velocity() + gain);
+  SetAngularVelocity(AngularVelocity() + glm::cross(kUp, gain) * tumble);
 }
 
 void RigidBody::OnEnable() {

@@ -40,6 +40,10 @@ class RigidBody final : public Component {
   float bounciness = 0.45f;
   float friction = 0.6f;
 
+  // An impulse also sets the body rolling forward, as if it struck above the centre: this many
+  // degrees a second for each unit of level speed that it gives.
+  float tumble = 150;
+
  private:
   friend class Simulation;
 

@@ -6,6 +6,7 @@
 namespace Quarrow {
 
 void Object::SetLayer(Layer layer) {
+  WorldPose();  // A move that is still unread would keep this change from being told.
   mLayer = layer;
   MarkMoved();
 }
