@@ -9,10 +9,6 @@
 namespace Quarrow {
 namespace {
 
-// Where the packages fonts-quicksand and fonts-wqy-microhei put them.
-constexpr const char* kMainFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 constexpr int kMain = 0;
 constexpr int kFallback = 1;
 

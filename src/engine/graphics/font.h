@@ -29,6 +29,10 @@ struct Edge {
 
 class Font final : public Service {
  public:
+  // Where the packages fonts-quicksand and fonts-wqy-microhei put them.
+  static constexpr const char* kMainFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+  static constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
   // With these, a line's capitals stand in its middle.
   static constexpr float kAscent = 0.95f;
   static constexpr float kDescent = 0.25f;
