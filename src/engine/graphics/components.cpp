@@ -10,13 +10,14 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/trail_renderer.h"
+#include "engine/graphics/world_text.h"
 
 namespace Quarrow {
 
 void RegisterGraphicsComponents() {
   RegisterComponents<Animator, Camera, Light, LightningLine, LineRenderer, MeshFilter, MeshRenderer,
-                     Outlinable, ParticleSystem, SkinnedMeshRenderer, SpriteRenderer,
-                     TrailRenderer>();
+                     Outlinable, ParticleSystem, SkinnedMeshRenderer, SpriteRenderer, TrailRenderer,
+                     WorldText>();
 }
 
 }  // namespace Quarrow

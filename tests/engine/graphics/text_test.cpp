@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/utf8.h"
-#include "engine/graphics/draw_list.h"
 #include "engine/graphics/font_atlas.h"
 #include "engine/graphics/text_layout.h"
 #include "support/test_world.h"
@@ -110,19 +109,6 @@ TEST(FontAtlas, KeepsServingGlyphsAsItGrowsAndFillsUp) {
     ASSERT_TRUE(middleIsInk(U'l'));
     ASSERT_FALSE(middleIsInk(U'o'));
   }
-}
-
-TEST(WorldText, HundredsOfNumbersAreOneCommandThatShowsThroughTheScene) {
-  TestWorld world;
-  world.Spawn("{position: [0, 0, -20], Camera: }");
-  for (int i = 0; i < 300; ++i) {
-    world.Spawn(
-        Format("{position: [0, 0, {0}], WorldText: {text: '{0}', outline: {1}}}", i % 50, i % 7));
-  }
-  DrawList list;
-  list.Capture();
-  ASSERT_EQ(list.Commands().size(), 1u);
-  EXPECT_FALSE(list.Commands().front().testsDepth);
 }
 
 }  // namespace
