@@ -51,12 +51,14 @@ void Preferences::Set(std::string_view key, Value value) {
   const auto entry = mValues.find(key);
   if (entry != mValues.end() && entry->second == value) return;
   mValues.insert_or_assign(std::string(key), std::move(value));
+  ++mRevision;
   mChanged = true;
 }
 
 void Preferences::DeleteAll() {
   mChanged = mChanged || !mValues.empty();
   mValues.clear();
+  ++mRevision;
 }
 
 void Preferences::Save() {

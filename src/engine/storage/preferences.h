@@ -3,6 +3,7 @@
 // all.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ class Preferences {
   void SetFloat(std::string_view key, float value);  // Raises unless it is finite.
   void DeleteAll();
 
+  // Rises with every change, so that a reader can tell when what it remembers is out of date.
+  std::int64_t Revision() const { return mRevision; }
+
   // Writes the store if it has changed. A failure is logged once, and tried again after a pause.
   void Save();
 
@@ -51,6 +55,7 @@ class Preferences {
   std::string mBackupPath;
   Values mValues;
   std::vector<std::string> mUnreadable;  // Still in place: nothing is written until they are not.
+  std::int64_t mRevision = 0;
   bool mChanged = false;
   bool mFailing = false;
   int mSavesUntilRetry = 0;

@@ -7,7 +7,7 @@
 
 #include "engine/core/clock.h"
 #include "game/battle/flow/battle_hud.h"
-#include "game/services/singleton.h"
+#include "game/services/singleton_mono.h"
 
 namespace Quarrow {
 

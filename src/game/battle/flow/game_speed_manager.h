@@ -2,7 +2,7 @@
 // status alone.
 #pragma once
 
-#include "game/services/singleton.h"
+#include "game/services/singleton_mono.h"
 
 namespace Quarrow {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/battle/hero/hero.h"
-#include "game/services/singleton.h"
+#include "game/services/singleton_mono.h"
 
 namespace Quarrow {
 

@@ -8,6 +8,8 @@
 // Levels are the stored ones, counted from 0; players see them plus one.
 #pragma once
 
+#include "game/battle/hero/current_hero.h"
+
 namespace Quarrow {
 
 struct HeroRule {
@@ -20,8 +22,8 @@ struct HeroRule {
   float amount = 0;
 };
 
-// These follow the player's stored state, and cost a few comparisons while that is unchanged.
-int CurrentHero();  // The index, kept within the hero table.
+// These follow the player's stored state, and cost a few comparisons while that is unchanged. They
+// take the level as it is stored: one beyond the hero table unlocks every rule.
 bool HeroHas(const HeroRule& rule);
 float HeroBonus(const HeroRule& rule);            // Its amount, or 0 while it does not hold.
 int HeroCount(const HeroRule& rule);              // The same, for a rule that counts things.

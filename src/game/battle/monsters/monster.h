@@ -26,7 +26,10 @@ class Monster final : public Component {
  public:
   using DebuffMap = std::map<EDebuffType, std::unique_ptr<SpecialBuff>>;
 
+  static constexpr float ELEMENT_RESONANCE_TIMEOUT = 2;  // Seconds between two elements, at most.
+
   static void Describe(Schema<Monster>& s);
+  static LayerMask Mask();  // The layer of every monster's collider.
 
   void Init(MonsterStats stats);
   void FixedUpdateData();  // The spawner calls it in every fixed step of a running battle.
@@ -103,7 +106,9 @@ class Monster final : public Component {
   bool RollFatalStrike();
   void ShowNumber(int damage, DamageDisplayType displayType, bool isDoT, int normalDamage) const;
   void TriggerSpecialBuff(const AttackAbility& attackAbility);
-  void ApplyStrongIce(const BulletTypeAttack& entry);
+  void Burn(const BulletTypeAttack& entry);
+  void Chill(const BulletTypeAttack& entry);
+  void Poison(const BulletTypeAttack& entry);
   static void CalculateHeroAdd(int& damage);
 
   void TriggerPlagueSpread();

@@ -10,13 +10,17 @@
 
 #include "game/battle/monsters/monster.h"
 #include "game/battle/monsters/monster_shape.h"
-#include "game/services/singleton.h"
-#include "game/services/tables.h"
+#include "game/services/singleton_mono.h"
+#include "game/services/tables/monster_table.h"
+#include "game/services/tables/wave_table.h"
 
 namespace Quarrow {
 
 class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
  public:
+  // Each row of a wave is born this much further up the lane than the one before.
+  static constexpr float ROW_SPACING = 1;
+
   static void Describe(Schema<MonsterMgr>& s);
 
   // Loads the current level's waves. Without them it logs an error and idles for the whole battle.
@@ -49,6 +53,9 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
 
   // Drops a small formation somewhere in or beside the lane, outside any wave: for filming.
   void GenerateRandomMonsterForRecording();
+
+  // The waves of a level, counted from 1, from the designers' export in place of the tables.
+  static Asset<MonsterCreateExcelData> LoadMonsterDataFromCSV(int levelToRead);
 
   void OnFixedStep() override;
   void OnLateUpdate() override;

@@ -15,6 +15,9 @@ enum class EDebuffType {
   AttackSlow = 5,
 };
 
+inline constexpr float kDebuffTickInterval =
+    1;  // Seconds between the numbers of a burn or a poison.
+
 class SpecialBuff {
  public:
   virtual ~SpecialBuff() = default;
@@ -38,6 +41,10 @@ class SpecialBuff {
 
   // Starts the timer afresh, for `seconds` and whatever the hero adds.
   void RunFor(float seconds);
+
+  // By its index on the monster's holder; nothing when the monster has none.
+  void ShowVisual(int index) const;
+  void HideVisual(int index) const;
 
   float mCountTime = 0;
   float mDurationTime = kDefaultDuration;

@@ -1,0 +1,138 @@
+#include "game/battle/flow/game_mgr.h"
+
+#include "engine/scene/game_time.h"
+#include "engine/scene/world.h"
+#include "game/battle/balls/shoot_manager.h"
+#include "game/battle/flow/level_mgr.h"
+#include "game/battle/monsters/monster_mgr.h"
+#include "game/navigation/ui_manager.h"
+#include "game/services/analytics.h"
+#include "game/services/game_data.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kMainScreenLayer = 1;
+
+// The finish, in real seconds.
+constexpr float kSlowDownTime = 1.8f;
+constexpr float kStandstillTime = 0.5f;
+
+}  // namespace
+
+bool GameMgr::IsGaming() {
+  const GameMgr* game = Instance().Get();
+  return game && game->mCurStatus == EGameStatus::Gaming;
+}
+
+void GameMgr::OnFirstFrame() {
+  Screen& screen = World::Current().screen;
+  screen.targetFrameRate = kFrameRate;
+  screen.neverSleeps = true;
+  Time::SetScale(1);
+
+  UIManager::Init(Object::Find("Canvas"));
+  UIManager::Instance()->OpenView(UIPanel::MainPanel, kMainScreenLayer, true);
+}
+
+BattleHud* GameMgr::GamingPanel() {
+  if (!mGamingPanel) {
+    const auto view = UIManager::Instance()->GetView<Component>(UIPanel::GamingPanel);
+    if (!view) return nullptr;
+    for (const auto& module : view->Owner().Components()) {
+      if (dynamic_cast<BattleHud*>(module.get())) mGamingPanel = *module;
+    }
+  }
+  return dynamic_cast<BattleHud*>(mGamingPanel.Get());
+}
+
+void GameMgr::GameStart() {
+  mCurStatus = EGameStatus::Gaming;
+  mGameStartTime = Time::LocalNow();
+  Time::SetScale(1);
+
+  if (const Ref<MonsterMgr> spawner = MonsterMgr::Instance()) spawner->Init();
+  LevelMgr::Instance()->Init();
+
+  // After the set-up, since the HUD reads the waves and the hero as it opens.
+  UIManager::Instance()->OpenViewAndCloseOther(UIPanel::GamingPanel, true);
+
+  // A level that could not be set up has nobody to shoot. Its pause page still leads home.
+  if (LevelMgr::Instance()->hero) {
+    ShootManager::Instance()->StartBulletInit();
+  } else {
+    ShootManager::Instance()->SetCanControl(false);
+  }
+
+  const int level = GameData::CurGameLevel();
+  GameData::IncreaseLevelAttempts(level);
+  Analytics::Current().GameStarted(level, {{"LevelAttempts", GameData::GetLevelAttempts(level)}});
+}
+
+void GameMgr::GameChangePause(bool isPause) {
+  mCurStatus = isPause ? EGameStatus::Pause : EGameStatus::Gaming;
+
+  // A lunge that was under way when the pause began lands during it, when GameFail is deaf.
+  const Ref<Hero> hero = LevelMgr::Instance()->hero;
+  if (hero && hero->CurHP() == 0) GameFail();
+}
+
+void GameMgr::GameFail() {
+  if (mCurStatus != EGameStatus::Gaming) return;
+  Finish(EGameStatus::Fail, UIPanel::GameFailPanel);
+
+  const int level = GameData::CurGameLevel();
+  Analytics::Current().GameFinished(false, 0, level,
+                                    {{"WaveFail", MonsterMgr::Instance()->WaveIndex() + 1},
+                                     {"LevelAttempts", GameData::GetLevelAttempts(level)},
+                                     {"GameTime", SecondsPlayed()}});
+}
+
+void GameMgr::GameComplete() {
+  if (mCurStatus != EGameStatus::Gaming) return;
+  const int level = GameData::CurGameLevel();
+  const float seconds = SecondsPlayed();
+  if (GameData::GetLevelFirstClearTime(level) == 0)
+    GameData::SetLevelFirstClearTime(level, seconds);
+  Finish(EGameStatus::Complete, UIPanel::GameCompletePanel);
+
+  const int waves = MonsterMgr::Instance()->WaveIndex();
+  const int attempts = GameData::GetLevelAttempts(level);
+  Analytics::Current().GameFinished(true, waves, level,
+                                    {{"WaveComplete", waves},
+                                     {"LevelAttempts", attempts},
+                                     {"GameTime", seconds},
+                                     {"FirstClear", attempts == 1}});
+}
+
+void GameMgr::Finish(EGameStatus outcome, std::string_view endScreen) {
+  mCurStatus = outcome;
+  ShootManager::Instance()->SetCanControl(false);
+  StartRoutine(SlowMotionToUI(
+      [endScreen] { UIManager::Instance()->OpenViewAndCloseOther(endScreen, true); }));
+}
+
+float GameMgr::SecondsPlayed() const {
+  return static_cast<float>(Time::LocalNow().SecondsSince(mGameStartTime));
+}
+
+Routine GameMgr::SlowMotionToUI(std::function<void()> action) {
+  for (float elapsed = 0; elapsed < kSlowDownTime;) {
+    elapsed += Time::RealDelta();
+    const float left = 1 - elapsed / kSlowDownTime;
+    Time::SetScale(Clamp01(left * left * left));
+    co_await NextFrame();
+  }
+  Time::SetScale(0);
+  co_await RealSeconds(kStandstillTime);
+  Time::SetScale(1);
+  action();
+}
+
+Routine GameMgr::DelayToDo(float seconds, std::function<void()> action) {
+  co_await Seconds(seconds);
+  action();
+}
+
+}  // namespace Quarrow

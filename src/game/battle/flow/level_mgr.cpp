@@ -1,0 +1,135 @@
+#include "game/battle/flow/level_mgr.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/log.h"
+#include "engine/scene/game_time.h"
+#include "game/battle/flow/game_mgr.h"
+#include "game/battle/hero/current_hero.h"
+#include "game/battle/monsters/monster_mgr.h"
+#include "game/services/ab_resource_mgr.h"
+#include "game/services/event_center.h"
+#include "game/services/game_data.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr float kTileLength = 38;
+
+constexpr Vec3 kMenuLightAngles{0, -30, 0};
+constexpr Vec3 kBattleLightAngles{80, -30, 0};
+
+// What keeps a level from being set up, or nothing.
+const char* MissingWaves() {
+  const Ref<MonsterMgr> spawner = MonsterMgr::Instance();
+  if (!spawner) return "MonsterMgr.Instance is null";
+  if (!spawner->MonsterCreateData()) return "MonsterMgr.Instance.MonsterCreateData is null";
+  if (spawner->MonsterCreateData()->MonsterCreateInfos.empty()) {
+    return "MonsterCreateData.MonsterCreateInfos is null or empty";
+  }
+  return nullptr;
+}
+
+Vec3 TilesAhead(int tiles) { return kForward * (kTileLength * static_cast<float>(tiles)); }
+
+}  // namespace
+
+void LevelMgr::Describe(Schema<LevelMgr>& s) {
+  s.Include<Singleton_Mono>();
+  s.Setting("heroPos", &LevelMgr::heroPos);
+  s.Setting("allSceneObjs", &LevelMgr::allSceneObjs)
+      .Tooltip("Ground templates, each 38 units long; the levels take them in turn");
+  s.Setting("mainLight", &LevelMgr::mainLight);
+}
+
+void LevelMgr::OnFirstFrame() { mainLight->SetLocalRotation(FromEuler(kMenuLightAngles)); }
+
+void LevelMgr::Init() {
+  if (const char* missing = MissingWaves()) {
+    Log::Error("{0} in LevelMgr.Init", missing);
+    return;
+  }
+
+  mWaveMonsterAmounts.clear();
+  for (const auto& wave : MonsterMgr::Instance()->MonsterCreateData()->MonsterCreateInfos) {
+    mWaveMonsterAmounts.push_back(wave.MonsterAmount);
+  }
+
+  const int level = std::max(GameData::CurGameLevel(), 0);
+  const Ref<Object> ground = At(allSceneObjs, level % std::max(Count(allSceneObjs), 1));
+  for (int i = 0; i < Count(mAllSceneObjs); ++i) {
+    At(mAllSceneObjs, i) = Instantiate(ground, Owner());
+    At(mAllSceneObjs, i)->SetPosition(TilesAhead(i));
+  }
+
+  const std::string heroName = Format("Hero_{0}", CurrentHero() + 1);
+  const Ref<Object> heroObject = Instantiate(ABResourceMgr::Instance()->LoadHero(heroName));
+  heroObject->SetPosition(heroPos->Position());
+  hero = heroObject->Get<Hero>();
+  hero->Init();
+
+  mainLight->SetLocalRotation(FromEuler(kBattleLightAngles));
+}
+
+void LevelMgr::LevelProgressGrow() {
+  ++mProgressCount;
+  if (mProgressCount >= CurWaveAllMonster(mCurWaveIndex)) {
+    ++mCurWaveIndex;
+    if (mCurWaveIndex < MaxWaveAmount()) {
+      ++mOwedChoices;
+      OfferOwedChoice();
+    } else if (MonsterMgr::Instance()->ShouldGameComplete()) {
+      GameMgr::Instance()->GameComplete();
+    }
+  }
+  ShowProgress();
+}
+
+int LevelMgr::CurWaveAllMonster(int waveIndex) const {
+  const int waves = std::clamp(SaturatingAdd(waveIndex, 1), 0, MaxWaveAmount());
+  return std::accumulate(mWaveMonsterAmounts.begin(), mWaveMonsterAmounts.begin() + waves, 0,
+                         SaturatingAdd);
+}
+
+// Only a running battle pauses: during another choice this one waits, and after the end it lapses.
+void LevelMgr::OfferOwedChoice() {
+  if (mOwedChoices == 0 || !GameMgr::IsGaming()) return;
+  --mOwedChoices;
+
+  // First, because the shooter opens the choice screen only while the status is still Gaming.
+  EventCenter::Broadcast(GameEventType::TriggerChooseCard);
+  GameMgr::Instance()->SetCurStatus(EGameStatus::Pause);
+  if (BattleHud* hud = GameMgr::Instance()->GamingPanel()) hud->OpenUpgradePage();
+}
+
+void LevelMgr::ShowProgress() const {
+  BattleHud* hud = GameMgr::Instance()->GamingPanel();
+  if (!hud || mCurWaveIndex >= MaxWaveAmount()) return;
+  const int killed = mProgressCount - CurWaveAllMonster(mCurWaveIndex - 1);
+  const int size = std::max(At(mWaveMonsterAmounts, mCurWaveIndex), 1);
+  hud->RefreshProgress(static_cast<float>(killed) / static_cast<float>(size), mCurWaveIndex,
+                       MaxWaveAmount());
+}
+
+void LevelMgr::OnFixedStep() {
+  OfferOwedChoice();
+
+  // Without ground, Init has already said what is missing.
+  if (!GameMgr::IsGaming() || !mAllSceneObjs.front()) return;
+  if (const Ref<MonsterMgr> spawner = MonsterMgr::Instance()) {
+    ScrollGround(spawner->monsterMoveSpeed);
+  } else {
+    Log::Error("MonsterMgr.Instance is null in LevelMgr.OnFixedStep");
+  }
+}
+
+// The tiles leapfrog: whichever has fallen behind the hero jumps ahead of the other.
+void LevelMgr::ScrollGround(float speed) {
+  Owner().SetPosition(Owner().Position() - kForward * speed * Time::kFixedStep);
+  const int passed = FloorToInt(Owner().Position().z / -kTileLength);
+  mAllSceneObjs.front()->SetLocalPosition(TilesAhead((passed + 1) / 2 * 2));
+  mAllSceneObjs.back()->SetLocalPosition(TilesAhead(passed / 2 * 2 + 1));
+}
+
+}  // namespace Quarrow

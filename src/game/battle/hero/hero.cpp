@@ -1,0 +1,93 @@
+#include "game/battle/hero/hero.h"
+
+#include <algorithm>
+
+#include "engine/graphics/animator.h"
+#include "game/battle/flow/game_mgr.h"
+#include "game/battle/flow/step_timer.h"
+#include "game/battle/hero/hero_rules.h"
+#include "game/battle/monsters/monster_mgr.h"
+#include "game/services/game_data.h"
+#include "game/services/tables/excel_data_mgr.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr float kArmourThatHalvesAHit = 1000;
+constexpr float kRegenerationInterval = 1;
+
+int& SumFor(TalentAddInfo& sums, ETalentType type) {
+  if (type == ETalentType::ATK) return sums.talentATK;
+  return type == ETalentType::Hp ? sums.talentHp : sums.talentArmor;
+}
+
+BattleHud* Hud() {
+  const Ref<GameMgr> game = GameMgr::Instance();
+  return game ? game->GamingPanel() : nullptr;
+}
+
+}  // namespace
+
+void Hero::Describe(Schema<Hero>& s) {
+  s.Setting("beAttackedPos", &Hero::beAttackedPos);
+  s.Setting("IsDeadlyStrike", &Hero::IsDeadlyStrike)
+      .Tooltip("Allows the fatal strike; switched on by the hero's level");
+}
+
+TalentAddInfo Hero::CalculateTalent() {
+  const auto& talents = ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos;
+  const int bought = std::min(GameData::TalentUnlockProgress(), Count(talents));
+  TalentAddInfo sums;
+  for (int i = 0; i < bought; ++i) {
+    const TalentTreeItemInfo& talent = At(talents, i);
+    int& sum = SumFor(sums, talent.Type);
+    sum = SaturatingAdd(sum, talent.AddValue);
+  }
+  return sums;
+}
+
+void Hero::Init() {
+  const int index = CheckedHeroIndex();
+  const HeroInfo& row = HeroRow(index);
+  mHeroLevel = CheckedHeroLevel(index);
+
+  const TalentAddInfo talents = CalculateTalent();
+  Ability = {.ATK = SaturatingAdd(talents.talentATK, At(row.ATKArray, mHeroLevel)),
+             .Armor = SaturatingAdd(talents.talentArmor, At(row.ArmorArray, mHeroLevel)),
+             .HP = SaturatingAdd(talents.talentHp, At(row.HpArray, mHeroLevel)),
+             .Crit = 0,
+             .CritMultiplier = 1,
+             .ColdDown = 1};
+  mCurHP = Ability.HP;
+
+  mAnimator = Owner().GetInChildren<Animator>();
+  mAnimator->SetBool("Run", true);
+
+  if (kFatalStrike.HoldsFor(index, mHeroLevel)) IsDeadlyStrike = true;
+}
+
+void Hero::BeAttacked(int damage) {
+  const auto armour = static_cast<float>(Ability.Armor);
+  const float share = 1 - armour / (armour + kArmourThatHalvesAHit);
+  const int loss = std::max(1, RoundToInt(share * static_cast<float>(damage)));
+  if (BattleHud* hud = Hud()) hud->ShowRed();
+  ChangeHP(-loss);
+}
+
+void Hero::ChangeHP(int value) {
+  mCurHP = std::max(std::min(SaturatingAdd(mCurHP, value), Ability.HP), 0);
+  if (mCurHP == 0) GameMgr::Instance()->GameFail();
+  if (BattleHud* hud = Hud()) hud->RefreshHeroHP();
+}
+
+void Hero::Attack() { mAnimator->SetTrigger("Attack"); }
+
+// Whatever the battle's status: regeneration goes on through the choice, and after the end.
+void Hero::OnFixedStep() {
+  if (!kRegeneration.HoldsFor(CurrentHero(), mHeroLevel)) return;
+  if (!TimerFires(mRecoveryCountTime, kRegenerationInterval)) return;
+  const int poisoned = MonsterMgr::Instance()->TotalPoisonedMonsterAmount();
+  ChangeHP(RoundToInt(kRegeneration.amount) + kRegenerationPerPoisonedMonster * poisoned);
+}
+
+}  // namespace Quarrow

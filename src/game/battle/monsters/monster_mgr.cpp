@@ -1,0 +1,174 @@
+// The spawner's waves, and its care of the monsters. Where they enter is in monster_placement.cpp.
+#include "game/battle/monsters/monster_mgr.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/resources.h"
+#include "game/battle/flow/game_mgr.h"
+#include "game/battle/flow/step_timer.h"
+#include "game/battle/monsters/debuff_eff.h"
+#include "game/services/ab_resource_mgr.h"
+#include "game/services/game_data.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr int kWideLaneWidth = 6;
+
+}  // namespace
+
+void MonsterMgr::Describe(Schema<MonsterMgr>& s) {
+  s.Include<Singleton_Mono>();
+  s.Setting("bornPos", &MonsterMgr::bornPos).Tooltip("Only its z counts, as a whole number");
+  s.Setting("monsterMoveSpeed", &MonsterMgr::monsterMoveSpeed)
+      .Tooltip("Units a second; also rows a second, and the ground's speed");
+  s.Setting("DebuffEff", &MonsterMgr::DebuffEff).Tooltip("The visuals of status effects");
+  s.Command("Drop Monsters For Recording", &MonsterMgr::GenerateRandomMonsterForRecording);
+}
+
+void MonsterMgr::Init() {
+  mMaxWidth = kLastColumn;
+  mAvailableShapes = InitializeShapes();
+  if (!LoadWaveTable()) return;
+  LoadMonsterTemplates();
+  LoadMonsterCreateWaveInfo();
+}
+
+bool MonsterMgr::LoadWaveTable() {
+  const int level = GameData::CurGameLevel();
+  const int tableNumber = std::max(level, 0) / MonsterCreateExcelData::kLevelsPerTable + 1;
+  mCurMonsterWaveCreateInfo = nullptr;
+  mMonsterCreateData =
+      Resources::Load<MonsterCreateExcelData>(MonsterCreateExcelData::PathOf(tableNumber));
+  if (!mMonsterCreateData || mMonsterCreateData->MonsterCreateInfos.empty()) {
+    Log::Error("移动平台：未找到MonsterCreateData{0}.asset文件，请确保已通过Excel/CSV导入数据",
+               tableNumber);
+    return false;
+  }
+
+  // A level without rows of its own plays the whole table.
+  const auto own = MakeAsset<MonsterCreateExcelData>();
+  for (const MonsterWaveCreateInfo& wave : mMonsterCreateData->MonsterCreateInfos) {
+    if (wave.Level == SaturatingAdd(level, 1)) own->MonsterCreateInfos.push_back(wave);
+  }
+  if (!own->MonsterCreateInfos.empty()) mMonsterCreateData = own;
+  return true;
+}
+
+void MonsterMgr::LoadMonsterTemplates() {
+  mMonsterInfoData = Resources::Load<MonsterInfoExcelData>(MonsterInfoExcelData::kPath);
+  for (const MonsterInfo& info : mMonsterInfoData->MonsterInfoList) {
+    if (const Ref<Object> found = ABResourceMgr::Instance()->LoadMonster(info.ID, info.Name)) {
+      mMonsterDic.emplace(info.ID, found->Get<Monster>());  // Of two rows with one id, the first.
+    } else {
+      Log::Error("ID:{0} rMonster is null", info.ID);
+    }
+  }
+}
+
+void MonsterMgr::LoadMonsterCreateWaveInfo() {
+  const MonsterWaveCreateInfo& wave = At(mMonsterCreateData->MonsterCreateInfos, mCreateWaveIndex);
+  mCurMonsterWaveCreateInfo = &wave;
+  mNextWaveIntervalTime = wave.NextWaveTime;
+  mCreateAmount = 0;
+  mCurrentZOffset = 0;
+  mCurWaveMonsterIdList.clear();
+  mMonsterStatsDic.clear();
+
+  for (int i = 0; i < Count(wave.CreateMonsterId); ++i) {
+    const std::string& id = At(wave.CreateMonsterId, i);
+    if (mMonsterStatsDic.contains(id)) continue;
+    if (!HasIndex(wave.CreateMonsterHp, i) || !HasIndex(wave.CreateMonsterAttack, i)) {
+      Log::Error("Wave {0} of level {1} gives monster {2} no health or no attack; it is left out",
+                 mCreateWaveIndex + 1, wave.Level, id);
+      continue;
+    }
+    mCurWaveMonsterIdList.push_back(id);
+    mMonsterStatsDic[id] = {At(wave.CreateMonsterHp, i), At(wave.CreateMonsterAttack, i)};
+  }
+}
+
+void MonsterMgr::OnFixedStep() {
+  if (!GameMgr::IsGaming() || !mCurMonsterWaveCreateInfo) return;
+
+  if (!mIsCreateComplete) {
+    if (mCreateAmount < mCurMonsterWaveCreateInfo->MonsterAmount) {
+      StepRows();
+    } else {
+      StepWaveWait();
+    }
+  }
+
+  if (ShouldGameComplete()) {
+    GameMgr::Instance()->GameComplete();
+    return;
+  }
+  for (const Ref<Monster>& monster : mAllMonsters) {
+    if (monster) monster->FixedUpdateData();
+  }
+}
+
+// A row that finds no room is tried again one interval later, at the same place.
+void MonsterMgr::StepRows() {
+  if (!TimerFires(mCountTime, 1 / monsterMoveSpeed)) return;
+  const int created = CreateShapeMonsters();
+  mCreateAmount += created;
+  if (created > 0) mCurrentZOffset += ROW_SPACING;
+}
+
+void MonsterMgr::StepWaveWait() {
+  if (!TimerFires(mNextWaveCountTime, mNextWaveIntervalTime)) return;
+  ++mCreateWaveIndex;
+  mIsCreateComplete = mCreateWaveIndex >= Count(mMonsterCreateData->MonsterCreateInfos);
+  if (!mIsCreateComplete) LoadMonsterCreateWaveInfo();
+}
+
+int MonsterMgr::GetAliveMonsterCount() const {
+  return static_cast<int>(std::ranges::count_if(mAllMonsters, [](const Ref<Monster>& monster) {
+    return monster && monster->Owner().IsActive();
+  }));
+}
+
+int MonsterMgr::TotalPoisonedMonsterAmount() const {
+  return static_cast<int>(std::ranges::count_if(mAllMonsters, [](const Ref<Monster>& monster) {
+    return monster && monster->IsHaveBuff(EDebuffType::Poisoned);
+  }));
+}
+
+Ref<Monster> MonsterMgr::CreateMonster(const std::string& monsterId) {
+  const auto found = mMonsterDic.find(monsterId);
+  if (found == mMonsterDic.end() || !found->second) return {};
+  const auto stats = mMonsterStatsDic.find(monsterId);
+  const Ref<Monster> monster = Instantiate(found->second);
+  monster->Init(stats == mMonsterStatsDic.end() ? MonsterStats() : stats->second);
+  return monster;
+}
+
+void MonsterMgr::AddMonster(Ref<Monster> monster, Vec3 position) {
+  monster->Owner().SetPosition(position);
+  mAllMonsters.push_back(monster);
+}
+
+void MonsterMgr::RecycleMonster(Ref<Monster> monster) {
+  monster->Owner().SetActive(false);
+  mRecycleList.push_back(monster);
+}
+
+void MonsterMgr::OnLateUpdate() {
+  for (const Ref<Monster>& monster : mRecycleList) {
+    std::erase(mAllMonsters, monster);
+    if (monster) monster->Owner().Destroy();
+  }
+  mRecycleList.clear();
+}
+
+int MonsterMgr::MaxWidth() {
+  if (mMaxWidth != kLastColumn && mMaxWidth != kWideLaneWidth) {
+    Log::Warning("[宽度修正] maxWidth值异常: {0}, 强制设为4", mMaxWidth);
+    mMaxWidth = kLastColumn;
+  }
+  return mMaxWidth;
+}
+
+}  // namespace Quarrow
