@@ -14,6 +14,7 @@ class BallInventory {
   Balls& CurrentBullets() { return mCurrentBullets; }  // Waiting, hidden, in firing order.
   Balls& AllBullets() { return mAllBullets; }          // Waiting or flying, oldest first.
   Balls& CanMixBullets() { return mCanMixBullets; }
+  void OfferForMixing(Ref<BaseBullet> bullet);  // Enters it there, if it is mixable and missing.
 
   // Makes a new owned ball and queues it. Nothing for an empty list.
   void GetBullet(const std::vector<BulletType>& bulletTypes, int level);

@@ -2,6 +2,7 @@
 // ball_looks.h, and what its hit does is in skills/ball_hit.h.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class BaseBullet : public Component, public TriggerListener {
 
   bool Has(BulletType type) const;
   bool HasElement() const;
+  bool IsSingle() const { return currentBulletType.size() == 1; }
   bool IsSingle(BulletType type) const;  // Of that type and no other.
   bool IsMixable() const;                // Of one type that is neither plain nor evolved.
   const std::string& CurName() const { return mCurName; }
@@ -53,6 +55,8 @@ class BaseBullet : public Component, public TriggerListener {
 
   // A smaller copy that flies off from here along `direction`, and is destroyed when it is done.
   void ReleaseSplitClone(Vec3 direction);
+
+  void Discard();  // Out of play at once, and destroyed at the end of the frame.
 
   static bool IsInLayerMask(Layer layer, LayerMask mask) { return mask.Contains(layer); }
 
@@ -83,9 +87,21 @@ class BaseBullet : public Component, public TriggerListener {
   const SkillBallInfo* currentSkillBallInfo = nullptr;  // The first type's row.
 
  private:
+  void SetUp();  // All of Init but the looks.
   void ReadSkillRows();
   void RefreshAttack();
   void RefreshSpeedValue();
+  void RefreshTrigger();
+  void Halt();
+
+  std::optional<Hit> CastAtWalls(Vec3 direction, float length) const;
+  void MeetWall(float reach);
+  bool MeetMonster(const Hit& hit);  // True when the ball rebounds.
+  void MeetFarWall(const Hit& hit);
+  void BounceOff(const Hit& hit);
+  Vec3 ShortOfWalls(Vec3 position, Vec3 step) const;
+  void Strike(const Collider& collider);
+  void EndFlight();
 
   Ref<SkillDamageManager> skillDamageManager;
   Ref<ShootManager> shootManager;

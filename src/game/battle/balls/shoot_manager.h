@@ -66,6 +66,7 @@ class ShootManager final : public Singleton_Mono<ShootManager>, public BallInven
   float shootDelayData = 0;
   Ref<LineRenderer> lineRenderer;
   bool mCanControl = true;
+  bool mIsListening = false;
   bool isRefreshPlayerSkill = false;
 };
 

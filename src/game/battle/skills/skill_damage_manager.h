@@ -34,7 +34,7 @@ class SkillDamageManager final : public Singleton_Mono<SkillDamageManager> {
   Ref<Object> MixShowBullet() const { return bulletInfos->showMixObj; }
 
   // Both do nothing for a monster that is dead or gone.
-  void ElectricAroundMonster(Ref<Monster> monster, int electricCount, AttackAbility ability);
+  void ElectricAroundMonster(Ref<Monster> monster, int electricCount, const AttackAbility& ability);
   void ShootLaserMonster(Ref<Monster> monster, bool max, const AttackAbility& ability);
 
   // Hops from monster to monster, and then hurts all that it reached.

@@ -1,6 +1,7 @@
 // Floating damage numbers: each pops up where a monster was hurt, rises, and returns to its pool.
 #pragma once
 
+#include "engine/core/random.h"
 #include "game/battle/monsters/attack_ability.h"
 #include "game/battle/visuals/pool.h"
 #include "game/services/singleton_mono.h"
@@ -35,6 +36,7 @@ class DamageTextMgr final : public Singleton_Mono<DamageTextMgr> {
 
   Ref<DamageText> Prefab;
   bool isOpenDamageText = true;
+  Generator scatter;  // Places the numbers, so that showing them never changes a battle.
 
  private:
   Pool<DamageText> mPoolInstanceQueue;

@@ -12,6 +12,9 @@ namespace Quarrow {
 // Indexes the manager's lists of templates.
 enum class EffectType { HitBreak, Smoke, GoldCoin };
 
+// Plays a copy of the template, and destroys it after that long. Nothing without a template.
+void PlayOnce(Ref<Object> effect, Vec3 position, Quat rotation, float seconds);
+
 class PoolEffect final : public Component {
  public:
   static void Describe(Schema<PoolEffect>& s);

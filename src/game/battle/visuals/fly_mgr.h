@@ -8,7 +8,7 @@
 
 namespace Quarrow {
 
-// One flight. Each update advances it by a fixed step.
+// One flight. Each update advances it by a fixed step; it ends unfinished if its target is gone.
 class FlyState {
  public:
   FlyState(Ref<Object> rTarget, Vec3 rOriPos, Vec3 rMidPos, Vec3 rEndPos,
@@ -23,9 +23,6 @@ class FlyState {
   bool isFlying = true;
 
  private:
-  void Advance();
-  void FinishIfDue();
-
   Ref<Object> mTarget;
   Vec3 mOriPos, mMidPos, mEndPos;
   float mTicker = 0;

@@ -8,6 +8,7 @@
 
 namespace Quarrow {
 
+class Material;
 class RigidBody;
 
 class FragmentCube final : public Component {
@@ -21,6 +22,7 @@ class FragmentCube final : public Component {
 
  private:
   float mCountTime = 0;
+  Asset<Material> mMat;
   Ref<RigidBody> mRigidBody;
 };
 

@@ -1,0 +1,177 @@
+#include "game/battle/balls/base_bullet.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/tween/tween.h"
+#include "game/battle/balls/ball_looks.h"
+#include "game/battle/balls/shoot_manager.h"
+#include "game/battle/hero/hero2_skill_manager.h"
+#include "game/battle/hero/hero_rules.h"
+#include "game/battle/skills/ball_hit.h"
+#include "game/battle/skills/skill_damage_manager.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr int kTopLevelWithoutRow = 5;
+
+// What the two fast types add to the speed factor.
+constexpr std::array kPenetrateSpeedByLevel{0.f, 0.1f, 0.2f, 0.3f, 0.5f};
+constexpr float kSpeedBallBonus = 1.5f;
+constexpr float kSpeedBallBonusPerLevel = 0.4f;
+
+}  // namespace
+
+void BaseBullet::Describe(Schema<BaseBullet>& s) {
+  s.Setting("moveSpeed", &BaseBullet::moveSpeed).Tooltip("Units a second, before any bonus");
+  s.Setting("detectDistance", &BaseBullet::detectDistance)
+      .Tooltip("How far the ball looks beyond its step");
+  s.Setting("currentBulletType", &BaseBullet::currentBulletType).Tooltip("Set by the shooter");
+  s.Setting("isSplitBullet", &BaseBullet::isSplitBullet)
+      .Tooltip("A clone: destroyed, not queued, when it comes back");
+  s.Setting("bulletScale", &BaseBullet::bulletScale);
+}
+
+void BaseBullet::OnCreate() {
+  skillDamageManager = SkillDamageManager::Instance();
+  shootManager = ShootManager::Instance();
+  rb = Owner().Get<RigidBody>();
+  rb->useGravity = false;
+  canActive = false;
+}
+
+void BaseBullet::OnDestroy() {
+  KillTweensOf(Owner());
+  StopAllRoutines();
+  Halt();
+}
+
+void BaseBullet::Init() {
+  SetUp();
+  RefreshBulletShow(Owner(), currentBulletType, bulletScale);
+}
+
+void BaseBullet::InitWithLevel(int level) {
+  mLevel = level;
+  Init();
+}
+
+void BaseBullet::SetUp() {
+  canActive = true;
+  ReadSkillRows();
+  RefreshAttack();
+  RefreshTrigger();
+}
+
+void BaseBullet::ReadSkillRows() {
+  if (Count(currentBulletType) == 1) {
+    const BulletType type = currentBulletType[0];
+    const SkillBallInfo* row = skillDamageManager->GetSkillInfoByType(type);
+    if (!row) Log::Error("无法找到类型 {0} 的技能信息", type);
+    currentSkillBallInfo = row;
+    mCurName = row ? row->Name : EnumName(type);
+    maxLevel = row ? row->MaxLevel : kTopLevelWithoutRow;
+  } else if (Count(currentBulletType) == 2) {
+    const BulletType firstType = currentBulletType[0], secondType = currentBulletType[1];
+    const SkillBallInfo* first = skillDamageManager->GetSkillInfoByType(firstType);
+    const SkillBallInfo* second = skillDamageManager->GetSkillInfoByType(secondType);
+    currentSkillBallInfo = first ? first : second;
+    if (first && second) {
+      mCurName = first->Name + "+" + second->Name;
+      maxLevel = std::max(first->MaxLevel, second->MaxLevel);
+    } else {
+      Log::Error("合成球初始化时无法找到技能信息：{0} 或 {1}", firstType, secondType);
+      mCurName = Format("{0}+{1}", firstType, secondType);
+      maxLevel = kTopLevelWithoutRow;
+    }
+  }
+}
+
+bool BaseBullet::Has(BulletType type) const {
+  return std::ranges::find(currentBulletType, type) != currentBulletType.end();
+}
+
+bool BaseBullet::HasElement() const { return std::ranges::any_of(currentBulletType, IsElemental); }
+
+bool BaseBullet::IsSingle(BulletType type) const { return IsSingle() && Has(type); }
+
+bool BaseBullet::IsMixable() const {
+  return IsSingle() && !Has(BulletType::Normal) && !IsEvolved(currentBulletType[0]);
+}
+
+void BaseBullet::SetBulletLevel(int level) {
+  mLevel = level + (HasElement() ? HeroCount(kElementalAscension) : 0);
+  RefreshAttack();
+}
+
+void BaseBullet::LevelUp() {
+  if (IsMaxLevel()) return;
+  ++mLevel;
+  shootManager->OfferForMixing(this);
+  RefreshAttack();
+}
+
+float BaseBullet::CalculateBallPercentage(const SkillBallInfo* skillInfo, int level) {
+  if (!skillInfo) return 0;
+  return (skillInfo->LevelUpAddValue * (level - 1) + skillInfo->Attack) / 100;
+}
+
+int BaseBullet::CalculateFinalDamage(int heroAttack, const SkillBallInfo* skillInfo, int level) {
+  return RoundToInt(CalculateBallPercentage(skillInfo, level) * heroAttack);
+}
+
+void BaseBullet::RefreshAttack() {
+  const int heroAttack = ShootManager::GetPlayerAddAttack();
+  if (IsSingle()) {
+    attack = CalculateFinalDamage(heroAttack, currentSkillBallInfo, mLevel);
+    return;
+  }
+  const auto share = [this](int index) {
+    const BulletType type = At(currentBulletType, index);
+    return CalculateBallPercentage(skillDamageManager->GetSkillInfoByType(type), mLevel);
+  };
+  attack = RoundToInt((share(0) + share(1)) * 0.5f * heroAttack);
+}
+
+void BaseBullet::RefreshSpeedValue() {
+  addSpeedValue = 1;
+  if (Has(BulletType::Penetrate)) {
+    const int last = Count(kPenetrateSpeedByLevel) - 1;
+    addSpeedValue += At(kPenetrateSpeedByLevel, std::clamp(mLevel - 1, 0, last));
+  }
+  if (Has(BulletType::Speed))
+    addSpeedValue += kSpeedBallBonus + kSpeedBallBonusPerLevel * (mLevel - 1);
+  if (HasElement()) addSpeedValue += HeroBonus(kSwiftElements);
+  addSpeedValue += Hero2SkillManager::GetSpeedBonus();
+  addSpeedValue += HeroBonus(kOvercharge);
+}
+
+void BaseBullet::CollisionEvent(Monster& monster) { BallHit(*this).Land(monster); }
+
+void BaseBullet::ReleaseSplitClone(Vec3 direction) {
+  BaseBullet& clone = *Instantiate(Ref(this), Owner().Position(), Owner().Rotation());
+  clone.SetDir(direction);  // Before its level is set, so it flies at the speed of level 0.
+  clone.SetUp();            // The looks came with the copy.
+  clone.SetBulletLevel(mLevel);
+  clone.canSplit = false;
+  clone.isSplitBullet = true;
+  clone.Owner().SetLocalScale(bulletScale * kSmallBallScale);
+}
+
+void BaseBullet::Discard() {
+  Halt();
+  // Switched off at once: it must not fly, hit or come back in the steps that this frame has left.
+  Owner().SetActive(false);
+  Owner().Destroy();
+}
+
+void BaseBullet::Halt() {
+  if (!rb) return;
+  rb->SetVelocity(Vec3(0));
+  rb->SetAngularVelocity(Vec3(0));
+}
+
+}  // namespace Quarrow

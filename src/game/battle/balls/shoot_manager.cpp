@@ -1,0 +1,179 @@
+#include "game/battle/balls/shoot_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/lightning_line.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/input/input.h"
+#include "engine/physics/queries.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "game/battle/flow/game_mgr.h"
+#include "game/battle/flow/level_mgr.h"
+#include "game/battle/hero/hero2_skill_manager.h"
+#include "game/battle/hero/hero_rules.h"
+#include "game/navigation/ui_manager.h"
+#include "game/navigation/ui_panel.h"
+#include "game/services/event_center.h"
+#include "game/sound/feedback_manager.h"
+
+namespace Quarrow {
+namespace {
+
+// A Mini ball's burst.
+constexpr int kClonesBeyondLevel = 2;
+constexpr float kCloneInterval = 0.03f;
+constexpr float kCloneScatter = 0.7f;
+
+}  // namespace
+
+void ShootManager::Describe(Schema<ShootManager>& s) {
+  s.Include<Singleton_Mono>();
+  s.Header("Shooting");
+  s.Setting("baseBulletPrefab", &ShootManager::baseBulletPrefab);
+  s.Setting("shootPos", &ShootManager::shootPos)
+      .Tooltip("Where balls start and return to; its forward axis is the first aim");
+  s.Setting("shootDelay", &ShootManager::shootDelay).Tooltip("Seconds between shots");
+  s.Setting("startBulletNums", &ShootManager::startBulletNums);
+  s.Header("Aim line");
+  s.Setting("length", &ShootManager::length).Tooltip("Over all its segments");
+  s.Setting("maxReflections", &ShootManager::maxReflections);
+  s.Header("Layers");
+  s.Setting("reflectMask", &ShootManager::reflectMask).Tooltip("The side walls");
+  s.Setting("monsterMask", &ShootManager::monsterMask);
+  s.Setting("playerMask", &ShootManager::playerMask);
+  s.Setting("backMask", &ShootManager::backMask).Tooltip("The far wall");
+  s.Header("Skill templates");
+  s.Setting("lightingRenderer", &ShootManager::lightingRenderer);
+  s.Setting("laserRenderer", &ShootManager::laserRenderer);
+}
+
+void ShootManager::OnCreate() {
+  Singleton_Mono::OnCreate();
+  lineRenderer = Owner().Get<LineRenderer>();
+  lineRenderer->SetEnabled(false);
+  mAim.mainCam = Camera::Main();
+  shootDelayData = std::exchange(shootDelay, 0);
+  bulletParent = Object::Create("BulletParent");
+}
+
+void ShootManager::OnFirstFrame() {
+  EventCenter::AddListener(GameEventType::TriggerChooseCard,
+                           CallBack<>(this, &ShootManager::ShowChoosePanel));
+  mIsListening = true;
+}
+
+void ShootManager::OnDestroy() {
+  if (!mIsListening) return;
+  EventCenter::RemoveListener(GameEventType::TriggerChooseCard,
+                              CallBack<>(this, &ShootManager::ShowChoosePanel));
+}
+
+void ShootManager::StartBulletInit() {
+  if (!LevelMgr::Instance()->hero) return;  // The level could not be set up, and has said why.
+  lineRenderer->SetEnabled(true);
+  GivePlainBalls(startBulletNums);
+}
+
+void ShootManager::ShowChoosePanel() {
+  if (!GameMgr::IsGaming()) return;
+  mCanControl = false;
+  UIManager::Instance()->OpenView(UIPanel::ChoosePanel);
+}
+
+void ShootManager::OnUpdate() {
+  if (!mCanControl || !GameMgr::IsGaming()) return;
+  const Ref<Hero> hero = LevelMgr::Instance()->hero;
+  if (!hero) return;
+
+  if (!std::exchange(isRefreshPlayerSkill, true)) RefreshPlayerSkill();
+  shootDelay -= Time::Delta();
+  ReadPointer();
+
+  const Vec3 direction = mAim.Direction(*shootPos);
+  hero->Owner().SetRotation(LookRotation(direction));
+  DrawReflectedLine(direction);
+  if (shootDelay <= 0 && !CurrentBullets().empty()) Fire(direction);
+}
+
+void ShootManager::RefreshPlayerSkill() { GivePlainBalls(HeroCount(kSpareBall)); }
+
+void ShootManager::ReadPointer() {
+  const Input& input = Input::Current();
+  if (!input.PointerWentDown() && !input.PointerWentUp()) return;
+  mAim.canChangeLine = input.PointerWentDown();
+  lineRenderer->SetEnabled(mAim.canChangeLine);
+}
+
+void ShootManager::DrawReflectedLine(Vec3 direction) {
+  Vec3 origin = shootPos->Position();
+  float remaining = length;
+  std::vector<Vec3>& points = lineRenderer->points;
+  points.assign(1, origin);
+  for (int cast = 0; cast < maxReflections; ++cast) {
+    const std::optional<Hit> hit =
+        Physics::CastRay(origin, direction, remaining, reflectMask | monsterMask | backMask);
+    points.push_back(hit ? hit->point : origin + remaining * direction);
+    if (!hit) break;
+    remaining -= hit->distance;
+    direction = glm::reflect(direction, hit->normal);
+    origin = hit->point;
+  }
+}
+
+void ShootManager::Fire(Vec3 direction) {
+  const Ref<BaseBullet> next = CurrentBullets().front();
+  CurrentBullets().erase(CurrentBullets().begin());
+  shootDelay = GetCurrentShootDelay();
+
+  BaseBullet& ball = *next;
+  ball.Owner().SetPosition(shootPos->Position());
+  ball.Owner().SetActive(true);
+  ball.SetDir(direction);
+  ball.RefreshAllState();
+
+  if (const Ref<FeedbackManager> feedback = FeedbackManager::Instance())
+    feedback->PlayBallShootFeedback(At(ball.currentBulletType, 0));
+  if (ball.Has(BulletType::Mini)) StartRoutine(ShootMiniBullet(ball, direction));
+  if (Hero2SkillManager::ShouldTriggerBaseBallPenetrate(ball.currentBulletType))
+    ball.SetCanPenetrate(true);
+}
+
+Routine ShootManager::ShootMiniBullet(Ref<BaseBullet> baseBullet, Vec3 direction) {
+  for (int left = baseBullet->Level() + kClonesBeyondLevel; left > 0; --left) {
+    co_await Seconds(kCloneInterval);
+    if (!baseBullet) break;  // A mix has used it up.
+
+    BaseBullet& clone = *CreateBullet(baseBullet->currentBulletType);
+    clone.SetBulletLevel(baseBullet->Level());
+    clone.isSplitBullet = true;
+    const Vec3 scatter = kCloneScatter * Random().InUnitSphere();
+    clone.Owner().SetPosition(shootPos->Position() + Vec3(scatter.x, 0, scatter.z));
+    clone.SetDir(direction);
+    PlayFeedback(GameFeedbackType::BallShoot_Mini);
+  }
+}
+
+float ShootManager::GetCurrentShootDelay() const {
+  return shootDelayData * Hero2SkillManager::GetAttackIntervalMultiplier();
+}
+
+bool ShootManager::IsElementBullet(const std::vector<BulletType>& bulletTypes) {
+  return bulletTypes.size() > 1 && std::ranges::all_of(bulletTypes, IsBaseElement);
+}
+
+int ShootManager::GetPlayerAddAttack(int) { return LevelMgr::Instance()->hero->Ability.ATK; }
+
+int ShootManager::GetBulletCount() {
+  int count = 0;
+  ForEachActive<BaseBullet>([&](const BaseBullet&) { ++count; });
+  return count;
+}
+
+Ref<Object> ShootManager::BoomEff() { return Resources::LoadTemplate("Eff/BoomEff"); }
+Ref<Object> ShootManager::HealEff() { return Resources::LoadTemplate("Eff/HealEff"); }
+
+}  // namespace Quarrow

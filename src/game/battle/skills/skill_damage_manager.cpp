@@ -1,0 +1,83 @@
+#include "game/battle/skills/skill_damage_manager.h"
+
+#include <algorithm>
+
+#include "engine/scene/resources.h"
+
+namespace Quarrow {
+namespace {
+
+// The first entry whose `key` has that value, or null.
+template <class Entry, class Key, class Value>
+const Entry* FindBy(const std::vector<Entry>& entries, Key Entry::*key, const Value& value) {
+  const auto found = std::ranges::find(entries, value, key);
+  return found == entries.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void SkillDamageManager::Describe(Schema<SkillDamageManager>& s) {
+  s.Include<Singleton_Mono>();
+  s.Setting("electricCheckRange", &SkillDamageManager::electricCheckRange)
+      .Tooltip("How far an electric chain looks for its next monster");
+}
+
+void SkillDamageManager::OnCreate() {
+  Singleton_Mono::OnCreate();
+  skillBallInfoList =
+      Resources::Load<SkillBallExcelData>(SkillBallExcelData::kPath)->SkillBallInfoList;
+  bulletInfos = Owner().GetInChildren<BulletInfos>();
+}
+
+const SkillBallInfo* SkillDamageManager::GetSkillInfoByType(BulletType type) const {
+  const auto names = EnumNames<BulletType>();
+  return FindBy(skillBallInfoList, &SkillBallInfo::Type, At(names, static_cast<int>(type)));
+}
+
+const SkillBallInfo* SkillDamageManager::GetSkillInfoById(int id) const {
+  return FindBy(skillBallInfoList, &SkillBallInfo::ID, id);
+}
+
+std::string SkillDamageManager::GetTypeName(BulletType type) const {
+  const SkillBallInfo* row = GetSkillInfoByType(type);
+  return row ? row->Name : "";
+}
+
+std::string SkillDamageManager::GetTypeDescription(BulletType type) const {
+  const SkillBallInfo* row = GetSkillInfoByType(type);
+  return row ? row->Description : "";
+}
+
+int SkillDamageManager::GetDamage(BulletType type, int level) const {
+  const SkillBallInfo* row = GetSkillInfoByType(type);
+  return row ? FloorToInt((row->LevelUpAddValue * (level - 1) + 1) * row->Attack) : 0;
+}
+
+int SkillDamageManager::LevelValue(BulletType type, int level, int withoutRow) const {
+  const SkillBallInfo* row = GetSkillInfoByType(type);
+  return row ? row->GetLevelValue(level) : withoutRow;
+}
+
+const TypeEffect* SkillDamageManager::FindTypeEffect(BulletType type) const {
+  return FindBy(bulletInfos->TypeMat, &TypeEffect::BulletType, type);
+}
+
+Asset<Material> SkillDamageManager::GetTypeMaterial(BulletType type) const {
+  const TypeEffect* effect = FindTypeEffect(type);
+  return effect ? effect->Material : Asset<Material>();
+}
+
+Ref<Object> SkillDamageManager::GetTypeObject(BulletType type) const {
+  const TypeEffect* effect = FindTypeEffect(type);
+  return effect ? effect->TypeObj : Ref<Object>();
+}
+
+Ref<Object> SkillDamageManager::GetBulletShow(const std::vector<BulletType>& types) const {
+  for (const BulletInfo& pair : bulletInfos->ElementMixBullet) {
+    const auto holds = [&](int i) { return std::ranges::count(pair.BulletType, At(types, i)) > 0; };
+    if (holds(0) && holds(1)) return pair.BulletObject;
+  }
+  return {};
+}
+
+}  // namespace Quarrow

@@ -1,0 +1,111 @@
+#include "game/battle/visuals/damage_text.h"
+
+#include "engine/core/random.h"
+#include "engine/graphics/world_text.h"
+#include "engine/tween/tween.h"
+
+namespace Quarrow {
+namespace {
+
+const Color normalColor = *Color::FromHtml("#FFFFFF");
+const Color criticalColor = *Color::FromHtml("#fe4800ff");
+const Color fireColor = *Color::FromHtml("#ff0000ff");
+const Color iceColor = *Color::FromHtml("#00a2ffff");
+const Color poisonColor = *Color::FromHtml("#9400D3");
+const Color electricColor = *Color::FromHtml("#ffe600ff");
+const Color laserColor = *Color::FromHtml("#92eeffff");
+
+constexpr float normalScale = 1;
+constexpr float criticalScale = 1.05f;
+constexpr float megaCriticalScale = 1.1f;
+constexpr float smallScale = 0.65f;
+
+struct Pop {
+  float seconds;
+  Ease ease;
+};
+constexpr Pop kPlainPop{0.3f, Ease::Linear};
+constexpr Pop kCriticalPop{0.4f, Ease::OutBack};
+constexpr Pop kMegaCriticalPop{0.5f, Ease::OutElastic};
+
+constexpr float kScatter = 0.5f;
+constexpr float kTowardsCamera = -0.1f;
+constexpr float kRise = 0.4f;
+constexpr float kRiseSeconds = 0.8f;
+
+Color ColorOf(DamageDisplayType displayType) {
+  switch (displayType) {
+    using enum DamageDisplayType;
+    case Critical:
+      return criticalColor;
+    case Fire:
+      return fireColor;
+    case Ice:
+      return iceColor;
+    case Poison:
+      return poisonColor;
+    case Electric:
+      return electricColor;
+    case Laser:
+    case LaserPenetrate:
+      return laserColor;
+    default:
+      return normalColor;
+  }
+}
+
+float GetScaleForType(DamageDisplayType type, bool isDoT, bool isMegaCritical) {
+  using enum DamageDisplayType;
+  if (isDoT) return smallScale;
+  if (type == Critical) return isMegaCritical ? megaCriticalScale : criticalScale;
+  const bool isMinor =
+      type == Split || type == Mini || type == ElementDoT || type == LaserPenetrate;
+  return isMinor ? smallScale : normalScale;
+}
+
+}  // namespace
+
+void DamageText::Describe(Schema<DamageText>& s) { s.Setting("normalTMP", &DamageText::normalTMP); }
+
+void DamageText::Init(int rDamage, Vec3 rOriPos, DamageDisplayType displayType, bool isDoT,
+                      int normalDamage) {
+  normalTMP->SetText(std::to_string(rDamage));
+  SetDamageStyle(displayType);
+
+  Generator& scatter = DamageTextMgr::Instance()->scatter;
+  const float x = scatter.Range(-kScatter, kScatter);
+  const float y = scatter.Range(0.f, kScatter);
+  const Vec3 start = rOriPos + Vec3(x, y, kTowardsCamera);
+  Owner().SetPosition(start);
+  Owner().SetLocalScale(0);
+
+  const bool isCritical = displayType == DamageDisplayType::Critical;
+  const bool isMega = isCritical && normalDamage > 0 && rDamage / 2 >= normalDamage;
+  const Pop pop = isMega ? kMegaCriticalPop : isCritical ? kCriticalPop : kPlainPop;
+  TweenScale(Owner(), GetScaleForType(displayType, isDoT, isMega), pop.seconds).SetEase(pop.ease);
+  TweenPositionY(Owner(), start.y + kRise, kRiseSeconds).SetEase(Ease::Linear).OnComplete([this] {
+    DamageTextMgr::Instance()->RecoveryInstance(this);
+  });
+}
+
+void DamageText::SetDamageStyle(DamageDisplayType displayType) {
+  normalTMP->color = ColorOf(displayType);
+}
+
+void DamageTextMgr::Describe(Schema<DamageTextMgr>& s) {
+  s.Include<Singleton_Mono>();
+  s.Setting("Prefab", &DamageTextMgr::Prefab);
+  s.Setting("isOpenDamageText", &DamageTextMgr::isOpenDamageText).Tooltip("Show damage numbers");
+}
+
+Ref<DamageText> DamageTextMgr::GetInstance() {
+  return isOpenDamageText ? mPoolInstanceQueue.Take(Prefab, Owner()) : Ref<DamageText>();
+}
+
+void DamageTextMgr::ShowDamage(int damage, Vec3 position, DamageDisplayType displayType,
+                               int normalDamage) {
+  if (const Ref<DamageText> number = GetInstance())
+    number->Init(damage, position, displayType, /*isDoT=*/false, normalDamage);
+}
+
+}  // namespace Quarrow

@@ -1,0 +1,94 @@
+#include "game/battle/visuals/effect_mgr.h"
+
+#include <algorithm>
+
+#include "engine/graphics/particle_system.h"
+#include "engine/scene/game_time.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr float kPooledEffectSeconds = 3;
+
+void AddOnce(std::vector<Ref<PoolEffect>>& list, Ref<PoolEffect> effect) {
+  if (std::ranges::count(list, effect) == 0) list.push_back(effect);
+}
+
+}  // namespace
+
+void PlayOnce(Ref<Object> effect, Vec3 position, Quat rotation, float seconds) {
+  if (!effect) return;
+  const Ref<Object> copy = Instantiate(effect, position, rotation);
+  if (const Ref<ParticleSystem> particles = copy->Get<ParticleSystem>()) particles->Play();
+  copy->Destroy(seconds);
+}
+
+void PoolEffect::Describe(Schema<PoolEffect>& s) {
+  s.Setting("effectType", &PoolEffect::effectType).Tooltip("Selects the pool that it returns to");
+}
+
+bool PoolEffect::Advance() {
+  mCountTime += Time::kFixedStep;
+  if (mCountTime < kPooledEffectSeconds) return false;
+  mCountTime = 0;
+  return true;
+}
+
+void EffectMgr::Describe(Schema<EffectMgr>& s) {
+  s.Include<Singleton_Mono>();
+  s.Setting("particleEffectLifetime", &EffectMgr::particleEffectLifetime).Tooltip("Seconds");
+  s.Setting("particleEffectPrefabs", &EffectMgr::particleEffectPrefabs)
+      .Tooltip("HitBreak, Smoke, GoldCoin");
+  s.Setting("poolEffectPrefabs", &EffectMgr::poolEffectPrefabs).Tooltip("In the same order");
+  s.Setting("normalMergeEffectPrefab", &EffectMgr::normalMergeEffectPrefab);
+  s.Setting("fiveLevelMergeEffectPrefab", &EffectMgr::fiveLevelMergeEffectPrefab);
+}
+
+void EffectMgr::PlayEffect(EffectType rEffectType, Vec3 rPos, Quat rRotation, float duration) {
+  PlayOnce(At(particleEffectPrefabs, static_cast<int>(rEffectType)), rPos, rRotation,
+           duration == 0 ? particleEffectLifetime : duration);
+}
+
+void EffectMgr::PlayNormalMergeEffect(Vec3 rPos) {
+  PlayOnce(normalMergeEffectPrefab, rPos, kUnrotated, particleEffectLifetime);
+}
+
+void EffectMgr::PlayFiveLevelMergeEffect(Vec3 rPos) {
+  PlayOnce(fiveLevelMergeEffectPrefab, rPos, kUnrotated, particleEffectLifetime);
+}
+
+Ref<PoolEffect> EffectMgr::PlayEffectByPool(EffectType rEffectType, Vec3 rPos, Quat rRotation) {
+  const Ref<PoolEffect> effect = GetInstance(rEffectType);
+  effect->Init();
+  effect->Owner().SetPosition(rPos);
+  effect->Owner().SetRotation(rRotation);
+  AddOnce(mCurWorkEffectList, effect);
+  return effect;
+}
+
+Ref<PoolEffect> EffectMgr::GetInstance(EffectType rEffectType) {
+  return mEffectQueueDic[rEffectType].Take(At(poolEffectPrefabs, static_cast<int>(rEffectType)),
+                                           Owner());
+}
+
+void EffectMgr::AddToRecycleBin(Ref<PoolEffect> rPoolEffect) {
+  AddOnce(mNeedRecoverEffectList, rPoolEffect);
+}
+
+void EffectMgr::RecoveryInstance(Ref<PoolEffect> rPoolEffect) {
+  std::erase(mCurWorkEffectList, rPoolEffect);
+  mEffectQueueDic[rPoolEffect->effectType].Return(rPoolEffect);
+}
+
+void EffectMgr::OnFixedStep() {
+  for (const Ref<PoolEffect> effect : mCurWorkEffectList) {
+    if (effect->Advance()) AddToRecycleBin(effect);
+  }
+}
+
+void EffectMgr::OnLateUpdate() {
+  for (const Ref<PoolEffect> effect : mNeedRecoverEffectList) RecoveryInstance(effect);
+  mNeedRecoverEffectList.clear();
+}
+
+}  // namespace Quarrow
