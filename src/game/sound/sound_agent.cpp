@@ -1,0 +1,101 @@
+#include "game/sound/sound_agent.h"
+
+#include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "game/sound/attempt.h"
+#include "game/sound/volume_settings.h"
+
+namespace Quarrow {
+
+void SoundAgent::Describe(Schema<SoundAgent>& s) {
+  s.Operation("SetAsMusicSource", &SoundAgent::SetAsMusicSource);
+  s.Operation("SetSoundAsset", &SoundAgent::SetSoundAsset);
+  s.Operation("Reset", &SoundAgent::Reset);
+  s.Operation("Play", &SoundAgent::Play);
+  s.Operation("PlayLoop", &SoundAgent::PlayLoop);
+  s.Operation("StopSound", &SoundAgent::StopSound);
+  s.Operation("Pause", &SoundAgent::Pause);
+  s.Operation("Resume", &SoundAgent::Resume);
+  s.Operation("Mute", &SoundAgent::Mute);
+  s.Operation("ResumeVolume", &SoundAgent::ResumeVolume);
+  s.Operation("UpdateVolume", &SoundAgent::UpdateVolume);
+  s.Operation("ApplyVolumeSettings", &SoundAgent::ApplyVolumeSettings);
+}
+
+void SoundAgent::OnCreate() {
+  mAudioSource = Owner().Get<AudioSource>();
+  baseVolume = mAudioSource->volume;
+  mAudioSource->playOnStart = false;
+  ApplyVolumeSettings();
+}
+
+void SoundAgent::SetAsMusicSource(bool isMusic) {
+  isMusicSource = isMusic;
+  ApplyVolumeSettings();
+}
+
+void SoundAgent::SetSoundAsset(Asset<AudioClip> clip) {
+  Reset();
+  mAudioSource->clip = std::move(clip);
+}
+
+void SoundAgent::Reset() {
+  mAudioSource->clip = {};
+  mAudioSource->loop = false;
+}
+
+void SoundAgent::Play(float volumeMultiplier) {
+  ApplyVolumeSettings();
+  StopLooping();  // A loop left from the agent's last use would repeat this clip for ever.
+  mAudioSource->volume = baseVolume * volumeMultiplier;
+  mAudioSource->loop = false;
+  mAudioSource->Play();
+}
+
+void SoundAgent::PlayLoop(float volumeMultiplier) {
+  Play(volumeMultiplier);
+  if (mAudioSource->clip) loopWithDelayCoroutine = StartRoutine(PlayWithDelayedLoop());
+}
+
+void SoundAgent::StopSound() {
+  mAudioSource->Stop();
+  StopLooping();
+  Reset();
+}
+
+void SoundAgent::ResumeVolume() {
+  ApplyVolumeSettings();
+  mAudioSource->volume = baseVolume;
+}
+
+void SoundAgent::UpdateVolume() {
+  Attempt("更新音量出错: ", [this] {
+    baseVolume = StoredVolume();
+    mAudioSource->volume = baseVolume;
+  });
+}
+
+void SoundAgent::ApplyVolumeSettings() {
+  Attempt("应用音量设置出错: ", [this] { baseVolume = StoredVolume(); });
+}
+
+float SoundAgent::StoredVolume() const {
+  const Preferences& prefs = World::Current().Prefs();
+  return isMusicSource ? prefs.GetFloat(kMusicVolumeKey, kUnsetAgentMusicVolume)
+                       : prefs.GetFloat(kSoundVolumeKey, kUnsetAgentSoundVolume);
+}
+
+void SoundAgent::StopLooping() { StopRoutine(std::exchange(loopWithDelayCoroutine, {})); }
+
+// The wait is in game time, so a faster battle brings the music round sooner.
+Routine SoundAgent::PlayWithDelayedLoop() {
+  while (true) {
+    // One wait for both, since each costs a frame at least and that would be heard as a stumble.
+    co_await Seconds(mAudioSource->clip->Length() + loopDelaySeconds);
+    if (!mAudioSource || !mAudioSource->clip) break;
+    mAudioSource->Play();
+  }
+  loopWithDelayCoroutine = {};
+}
+
+}  // namespace Quarrow

@@ -1,0 +1,18 @@
+// The two volumes that the player sets, as the preference store keeps them.
+#pragma once
+
+#include <string_view>
+
+namespace Quarrow {
+
+inline constexpr std::string_view kMusicVolumeKey = "MusicVolume";
+inline constexpr std::string_view kSoundVolumeKey = "SoundVolume";
+
+// What the sound agents take while nothing is stored: their music is off until it is switched on.
+inline constexpr float kUnsetAgentMusicVolume = 0;
+inline constexpr float kUnsetAgentSoundVolume = 0.9f;
+
+// What the volume controller's sources take while nothing is stored.
+inline constexpr float kUnsetSourceVolume = 1;
+
+}  // namespace Quarrow

@@ -1,0 +1,204 @@
+#include "game/sound/audio_mgr.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/game_time.h"
+#include "engine/storage/preferences.h"
+#include "game/services/ab_resource_mgr.h"
+#include "game/sound/sound_volume_controller.h"
+#include "sound_support.h"
+
+namespace Quarrow {
+namespace {
+
+using namespace testing;
+using enum EAudioType;
+
+class AudioMgrTest : public Test {
+ protected:
+  AudioMgrTest() {
+    for (const char* name : {"Music", "Attack", "Hit"}) WriteTone(world, name, 3);
+    WriteTone(world, "Short", 0.2f);
+    audio = world
+                .Spawn(R"(AudioMgr:
+                            mSoundAgentPrefab: {template: Prefabs/SoundAgent}
+                            maxAmount: 5
+                            allAudioClips: [Music, Attack, Short, ~, Hit])")
+                ->Get<AudioMgr>();
+  }
+
+  void Begin(float musicVolume = 1) {
+    world.GetWorld().Prefs().SetFloat("MusicVolume", musicVolume);
+    world.Step();
+  }
+
+  SoundAgent& Agent(int index) { return *audio->Owner().Child(index).Get<SoundAgent>(); }
+
+  QuietWorld world;
+  Ref<AudioMgr> audio;
+};
+
+TEST_F(AudioMgrTest, StartsTheMusicSilentlyWhileNoVolumeIsStored) {
+  world.Step();
+  EXPECT_EQ(audio->Owner().ChildCount(), 5 + 5 + 10);
+  EXPECT_EQ(NewestVoice().clip->resourcePath, "Music");
+  audio->SetMusicVolume(1);  // The agents heed only the store.
+  EXPECT_THAT(Audible(), IsEmpty());
+}
+
+TEST_F(AudioMgrTest, QuickRepeatsGetQuieterAndThenRecover) {
+  Begin();
+  for (const float factor : {0.8f, 0.6f, 0.4f, 0.3f, 0.3f}) {
+    audio->PlayAudio(Attack, 0);
+    EXPECT_FLOAT_EQ(NewestVoice().Gain(), 0.9f * factor);
+    world.RunFor(0.4f);
+  }
+  EXPECT_FLOAT_EQ(audio->GetAdjustedVolume(40), 0.8f);
+  world.RunFor(0.15f);
+  audio->PlayAudio(Attack, 1);
+  EXPECT_FLOAT_EQ(NewestVoice().Gain(), 0.9f * 0.8f);
+}
+
+TEST_F(AudioMgrTest, AFullPoolGivesUpOnlyItsFirstLowestAgentBelowTheRequest) {
+  Begin();
+  for (int i = 0; i < 5; ++i) audio->PlayAudio(Attack, 0);
+  EXPECT_FALSE(audio->PlayLoopAudio(Attack, 0));
+  EXPECT_EQ(audio->PlayLoopAudio(Attack, 1).Get(), &Agent(0));
+  Agent(0).SetPriority(2);
+  Agent(1).SetPriority(1);
+  EXPECT_EQ(audio->PlayLoopAudio(Attack, 3).Get(), &Agent(2));
+
+  audio->PlayUIAudio(MonsterBeAttacked, 0);
+  EXPECT_THAT(Audible(), Not(testing::Contains("Hit")));
+  audio->PlayAudio(MonsterBeAttacked, 0);
+  EXPECT_THAT(Audible(), testing::Contains("Hit"));
+}
+
+TEST_F(AudioMgrTest, TheMusicComesRoundInGameTime) {
+  Begin();
+  const auto comesRoundWithin = [&](float seconds) {
+    const auto before = NewestVoice().id;
+    return world.RunUntil([&] { return !Voices().empty() && NewestVoice().id != before; }, seconds);
+  };
+  EXPECT_FALSE(comesRoundWithin(2.95f));
+  EXPECT_TRUE(comesRoundWithin(0.07f));
+
+  Time::SetScale(3);
+  EXPECT_FALSE(comesRoundWithin(0.95f));
+  EXPECT_TRUE(comesRoundWithin(0.07f));
+
+  Time::SetScale(0);
+  EXPECT_FALSE(comesRoundWithin(5));
+  EXPECT_THAT(Voices(), IsEmpty());
+}
+
+TEST_F(AudioMgrTest, MusicThatRanOutWhileTimeStoodStillCanBeTurnedDownAndStopped) {
+  Begin();
+  const auto whileRunOut = [&](const std::function<void()>& act) {
+    Time::SetScale(0);
+    world.RunFor(4);
+    act();
+    Time::SetScale(1);
+    world.RunFor(4);
+  };
+  whileRunOut([&] {
+    world.GetWorld().Prefs().SetFloat("MusicVolume", 0.25f);
+    audio->SetMusicVolume(0.25f);
+  });
+  EXPECT_EQ(NewestVoice().Gain(), 0.25f);
+
+  whileRunOut([&] { audio->StopBGM(); });
+  EXPECT_THAT(Voices(), IsEmpty());
+}
+
+TEST_F(AudioMgrTest, AnAgentThatIsReusedForOnePlayStopsLooping) {
+  Begin(0);
+  for (int i = 0; i < 5; ++i) audio->PlayLoopAudio(Attack, 0);
+  audio->PlayAudio(HeroUpgrade, 1);
+  EXPECT_TRUE(world.RunUntil([&] { return !Agent(0).IsPlaying(); }, 0.3f));
+  EXPECT_FALSE(world.RunUntil([&] { return Agent(0).IsPlaying(); }, 7));
+  EXPECT_THAT(Audible(), ElementsAre("Attack", "Attack", "Attack", "Attack"));
+}
+
+TEST_F(AudioMgrTest, PauseSoundMutesOnlyTheEffectsPool) {
+  Begin();
+  audio->PlayAudio(Attack, 0);
+  audio->PlayAudio(MonsterBeAttacked, 0);
+  audio->PauseSound();
+  EXPECT_THAT(Audible(), ElementsAre("Music", "Hit"));
+  audio->ResumeSound();
+  EXPECT_THAT(Audible(), ElementsAre("Music", "Attack", "Hit"));
+}
+
+TEST_F(AudioMgrTest, NamesLeadToTypesAndAnUnknownOneIsLogged) {
+  const std::pair<const char*, std::optional<EAudioType>> kCases[] = {
+      {"BGM2_theme", BGM2},      {"背景音乐2", BGM2},
+      {"MainBGM", BGM},          {"普通攻击", Attack},
+      {"AttackBGM", BGM},        {"MonsterBeAttacked", Attack},
+      {"英雄升级", HeroUpgrade}, {"TalentUnlock", TalentUnlock},
+      {"bgm", std::nullopt}};
+  for (const auto& [name, type] : kCases)
+    EXPECT_EQ(AudioMgr::TryGetAudioTypeFromName(name), type) << name;
+
+  Begin(0);
+  world.Spawn("ABResourceMgr:");
+  audio->PlayAudio("HeavyAttack", 0, true);
+  audio->PlayAudio("Moo", 0, false);
+  EXPECT_THAT(Audible(), ElementsAre("Attack"));
+  EXPECT_THAT(world.TakeErrors(),
+              ElementsAre(AllOf(StartsWith("播放音频时出错（字符串名称）: Moo, 错误: "),
+                                HasSubstr("not implemented"))));
+}
+
+TEST_F(AudioMgrTest, WhatCannotBePlayedIsLoggedAndSkipped) {
+  audio->PlayBGM(0);
+  audio->SetMusicVolume(1);
+  audio->SetSoundVolume(1);
+  for (const char* pool :
+       {"mSoundAgents2为null", "mSoundAgents为null", "mBeAttackedSoundAgents为null"})
+    EXPECT_TRUE(world.Logged(pool));
+
+  Begin();
+  audio->PlayBGM(Attack, 0);
+  audio->PlayBGM(EAudioType{7}, 0);
+  audio->PlayBGM(BGM2, 0);
+  audio->PlayAudio(EAudioType{-1}, 0);
+  audio->PlayLoopAudio(TalentUnlock, 0);  // An empty element is only silence here.
+  audio->allAudioClips[0] = {};
+  audio->PlayBGM(0);
+  audio->allAudioClips.clear();
+  audio->PlayBGM(0);
+  Agent(5).Owner().Destroy();
+  world.Step();
+  audio->PlayBGM(0);
+
+  EXPECT_THAT(Voices(), IsEmpty());
+  EXPECT_THAT(
+      world.TakeErrors(),
+      ElementsAre("音乐代理组(mSoundAgents2)尚未初始化，无法播放BGM", "尝试播放非音乐类型: Attack",
+                  "尝试播放非音乐类型: 7", "音频索引超出范围: 13, 数组长度: 5",
+                  "音频索引超出范围: -1, 数组长度: 5", "音频索引 0 对应的音频文件为空",
+                  "音频数组(allAudioClips)尚未初始化，无法播放BGM",
+                  StartsWith("播放背景音乐出错: "), Not(IsEmpty())));
+}
+
+TEST(SoundVolumeController, HoldsItsSourcesAtTheStoredVolumesAndSavesAtOnce) {
+  QuietWorld world;
+  const auto agent = world.Spawn("template: Prefabs/SoundAgent")->Get<AudioSource>();
+  const auto object =
+      world.Spawn("{AudioSource: {volume: 0.2}, SoundVolumeController: {musicSources: [.]}}");
+  const auto music = object->Get<AudioSource>();
+  EXPECT_EQ(music->volume, 1);
+  EXPECT_TRUE(world.Logged("已应用音量设置：音乐音量=1，音效音量=1"));
+
+  object->Get<SoundVolumeController>()->SetMusicVolume(1.5f);
+  object->Get<SoundVolumeController>()->SetSoundVolume(0.25f);
+  EXPECT_EQ(music->volume, 1.5f);
+  EXPECT_EQ(agent->volume, 0.25f);
+  const Preferences saved(world.DataFolder());
+  EXPECT_EQ(saved.GetFloat("MusicVolume"), 1.5f);
+  EXPECT_EQ(saved.GetFloat("SoundVolume"), 0.25f);
+}
+
+}  // namespace
+}  // namespace Quarrow

@@ -1,0 +1,148 @@
+// These listen to the real mix, through OpenAL's loopback device.
+#include "engine/host/sound_output.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/storage/preferences.h"
+#include "game/sound/audio_mgr.h"
+#include "game/sound/feedback_manager.h"
+#include "sound_support.h"
+
+namespace Quarrow {
+namespace {
+
+using namespace testing;
+using Samples = std::vector<float>;
+
+std::unique_ptr<AudioDevice> OpenWithoutASoundCard(std::unique_ptr<AudioDevice> (*open)()) {
+  setenv("ALSOFT_DRIVERS", "none", 1);
+  return open();
+}
+
+class Ear {
+ public:
+  explicit Ear(TestWorld& world, std::unique_ptr<AudioDevice> device =
+                                     OpenWithoutASoundCard(AudioDevice::OpenLoopback))
+      : mWorld(world), mDevice(device.get()), mOutput(std::move(device)) {
+    if (!mDevice) throw Error("There is no loopback device");
+  }
+
+  Samples Listen(
+      float seconds, const std::function<void()>& eachFrame = [] {}) {
+    Samples heard;
+    for (int frames = RoundToInt(seconds / HeadlessHost::kFrame); frames > 0; --frames) {
+      eachFrame();
+      mOutput.Follow(Mixer::Current());
+      std::ranges::copy(mDevice->Listen(HeadlessHost::kFrame), std::back_inserter(heard));
+      mWorld.Step();
+    }
+    return heard;
+  }
+
+ private:
+  TestWorld& mWorld;
+  AudioDevice* mDevice;
+  SoundOutput mOutput;
+};
+
+float HertzOf(const Samples& heard) {
+  float rises = 0;
+  for (int i = 1; i < Count(heard); ++i) rises += heard[i - 1] < 0 && heard[i] >= 0;
+  return rises * AudioDevice::kLoopbackRate / Count(heard);
+}
+
+float PeakOf(const Samples& heard) {
+  return std::max(std::ranges::max(heard), -std::ranges::min(heard));
+}
+
+float SteepestStepOf(const Samples& heard) {
+  float steepest = 0;
+  for (int i = 1; i < Count(heard); ++i)
+    steepest = std::max(steepest, std::abs(heard[i] - heard[i - 1]));
+  return steepest;
+}
+
+TEST(SoundOutput, PitchVolumeAndPauseAreHeard) {
+  QuietWorld world;
+  Ear ear(world);
+  WriteTone(world, "Tone", 5, 440);
+  const auto source = world.Spawn("AudioSource: {clip: Tone}")->Get<AudioSource>();
+  const auto settled = [&] { return ear.Listen(0.05f), ear.Listen(0.5f); };
+
+  const Samples plain = settled();
+  EXPECT_NEAR(HertzOf(plain), 440, 3);
+  EXPECT_GT(PeakOf(plain), 0.3f);
+
+  source->pitch = 1.5f;
+  source->volume = 0.5f;
+  const Samples changed = settled();
+  EXPECT_NEAR(HertzOf(changed), 660, 3);
+  EXPECT_NEAR(PeakOf(changed), PeakOf(plain) / 2, 0.01f);
+
+  source->Pause();
+  EXPECT_EQ(PeakOf(settled()), 0);
+  source->Resume();
+  EXPECT_NEAR(HertzOf(settled()), 660, 3);
+
+  source->volume = 0;
+  EXPECT_EQ(PeakOf(settled()), 0);
+  EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST(SoundOutput, AVoiceIsTurnedUpAndCutOffWithoutAClick) {
+  QuietWorld world;
+  Ear ear(world);
+  WriteTone(world, "Hum", 2, 110);
+  const auto source = world.Spawn("AudioSource: {clip: Hum, volume: 0}")->Get<AudioSource>();
+
+  int frame = 0;
+  const Samples heard = ear.Listen(1, [&] {
+    if (++frame == 11) source->volume = 1;
+    if (frame == 35) source->Stop();
+  });
+  EXPECT_GT(PeakOf(heard), 0.3f);
+  EXPECT_LT(SteepestStepOf(heard), 0.03f);
+  EXPECT_EQ(PeakOf(ear.Listen(0.1f)), 0);
+}
+
+TEST(SoundOutput, AHundredHitsASecondNeitherClipNorCutTheMusic) {
+  GameWorld world;
+  world.GetWorld().Prefs().SetFloat("MusicVolume", 1);
+  world.Boot();
+  Ear ear(world);
+
+  // A second of this is 120 hits, of which 20 kill and 10 set off a blast.
+  int hits = 0;
+  const Samples heard = ear.Listen(2, [&] {
+    using enum GameFeedbackType;
+    for (int i = 0; i < 2; ++i) {
+      PlayFeedback(Ball_HitMonster, 1 + 0.08f * (++hits % 20));
+      PlayFeedback(Monster_TakeDamage);
+      PlayFeedback(Ball_HitWall);
+      if (hits % 4 == 0) PlayFeedback(Monster_Critical);
+      if (hits % 6 == 0) PlayFeedback(Monster_Death);
+      if (hits % 12 == 0) PlayFeedback(Skill_Explosion);
+    }
+  });
+  // The limiter lets a peak touch full scale; clipping would hold it there.
+  const auto flatTop = [](float a, float b) { return std::min(std::abs(a), std::abs(b)) >= 1; };
+  EXPECT_THAT(PeakOf(heard), AllOf(Gt(0.2f), Le(1)));
+  EXPECT_EQ(std::ranges::adjacent_find(heard, flatTop), heard.end());
+  EXPECT_THAT(Audible(), testing::Contains("Sounds/MenuMusic"));
+}
+
+TEST(SoundOutput, WithoutADeviceItWarnsOnceAndTheGameGoesOn) {
+  QuietWorld world;
+  SoundOutput output(OpenWithoutASoundCard(AudioDevice::OpenSpeakers));
+  WriteTone(world, "Tone", 0.1f);
+  const auto source = world.Spawn("AudioSource: {clip: Tone}")->Get<AudioSource>();
+  EXPECT_TRUE(
+      world.RunUntil([&] { return output.Follow(Mixer::Current()), !source->IsPlaying(); }, 1));
+  EXPECT_EQ(std::ranges::count(world.LogLines(), Log::Level::Warning, &Log::Line::level), 1);
+}
+
+}  // namespace
+}  // namespace Quarrow
