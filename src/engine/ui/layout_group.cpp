@@ -41,6 +41,11 @@ void LayoutGroup::Refresh() {
   mArranging = false;
 }
 
+void LayoutGroup::Rearrange() {
+  mRect.reset();
+  Refresh();
+}
+
 template <class Visitor>
 void LayoutGroup::ForEachChild(const Visitor& visit) const {
   for (const auto& child : Owner().Children()) {

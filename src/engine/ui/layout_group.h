@@ -22,6 +22,7 @@ class LayoutGroup : public Component {
 
   // A new order of the children is noticed late in the frame, unless this is called before.
   void Refresh();
+  void Rearrange();  // Also when nothing has changed: it takes back what animators have moved.
 
   void OnSettingsLoaded() override { mRect.reset(); }
   void OnEnable() override { Refresh(); }

@@ -1,0 +1,239 @@
+#include "ui_effects/ui_text_animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include "engine/core/utf8.h"
+#include "engine/scene/game_time.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr float kRunSeconds = 5;
+constexpr float kFadeSeconds = 1.5f;
+constexpr float kScrambleSeconds = 2;
+constexpr std::u32string_view kScramblePool =
+    U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!@#$%^&*()";
+
+constexpr float kPhasePerLetter = 0.1f;
+constexpr float kBounceSpeed = 5;
+constexpr float kBounceHeight = 10;
+
+// A sine that swings between 0 and 1.
+float Swing(float phase) { return Clamp01((std::sin(phase) + 1) * 0.5f); }
+
+}  // namespace
+
+void UITextAnimator::Describe(Schema<UITextAnimator>& s) {
+  using Self = UITextAnimator;
+  s.Header("动画类型");
+  s.Setting("animationType", &Self::animationType).Tooltip("文本动画类型");
+  s.Header("通用参数");
+  s.Setting("playOnStart", &Self::playOnStart).Tooltip("动画是否自动播放");
+  s.Setting("loop", &Self::loop).Tooltip("动画完成后是否循环");
+  s.Setting("loopDelay", &Self::loopDelay).Tooltip("循环前的延迟时间");
+  s.Header("打字机效果参数");
+  s.Setting("typewriterInterval", &Self::typewriterInterval).Tooltip("每个字符显示间隔时间");
+  s.Setting("playTypeSound", &Self::playTypeSound).Tooltip("是否播放打字音效");
+  s.Setting("typeSound", &Self::typeSound).Tooltip("打字音效");
+  s.Setting("typeSoundVolume", &Self::typeSoundVolume).Tooltip("打字音量").Range(0, 1);
+  s.Header("波浪效果参数");
+  s.Setting("waveAmplitude", &Self::waveAmplitude).Tooltip("波浪幅度");
+  s.Setting("waveFrequency", &Self::waveFrequency).Tooltip("波浪频率");
+  s.Setting("waveSpeed", &Self::waveSpeed).Tooltip("波浪速度");
+  s.Header("颜色渐变效果参数");
+  s.Setting("gradientStart", &Self::gradientStart).Tooltip("渐变颜色起始");
+  s.Setting("gradientEnd", &Self::gradientEnd).Tooltip("渐变颜色结束");
+  s.Setting("gradientSpeed", &Self::gradientSpeed).Tooltip("渐变速度");
+  s.Header("抖动效果参数");
+  s.Setting("jitterStrength", &Self::jitterStrength).Tooltip("抖动强度");
+  s.Setting("jitterFrequency", &Self::jitterFrequency).Tooltip("抖动频率");
+  s.Header("闪烁效果参数");
+  s.Setting("blinkSpeed", &Self::blinkSpeed).Tooltip("闪烁速度");
+  s.Setting("minBlinkAlpha", &Self::minBlinkAlpha).Tooltip("最小透明度").Range(0, 1);
+
+  s.Operation("PlayAnimation", &Self::PlayAnimation);
+  s.Operation("StopAnimation", &Self::StopAnimation);
+}
+
+void UITextAnimator::OnCreate() {
+  mTmpText = Owner().Get<RichText>();
+  mLegacyText = Owner().Get<Text>();
+  if (const Ref<Label> label = TextComponent()) mOriginalText = label->GetText();
+  mRandom = Generator(Id());
+
+  if (!playTypeSound || !typeSound) return;
+  mAudioSource = Owner().Add<AudioSource>();
+  mAudioSource->playOnStart = false;
+  mAudioSource->clip = typeSound;
+  mAudioSource->volume = typeSoundVolume;
+}
+
+void UITextAnimator::OnFirstFrame() {
+  if (playOnStart) PlayAnimation();
+}
+
+void UITextAnimator::PlayAnimation() {
+  if (mIsPlaying) return;
+  StopAnimation();
+  mCurrentAnimation = StartRoutine(Play());
+}
+
+void UITextAnimator::StopAnimation() {
+  StopRoutine(std::exchange(mCurrentAnimation, {}));
+  SetText(mOriginalText);
+  mIsPlaying = false;
+}
+
+Ref<Label> UITextAnimator::TextComponent() const {
+  return mTmpText ? Ref<Label>(mTmpText) : Ref<Label>(mLegacyText);
+}
+
+void UITextAnimator::SetText(std::string_view text) {
+  if (const Ref<Label> label = TextComponent()) label->SetText(text);
+}
+
+bool UITextAnimator::KeepsRunning(float startTime) const {
+  return loop || Time::Now() - startTime <= kRunSeconds;
+}
+
+Routine UITextAnimator::Play() {
+  const bool rewrites = animationType == TextAnimationType::Typewriter ||
+                        animationType == TextAnimationType::Scramble;
+  if (!TextComponent() || (rewrites && mOriginalText.empty())) co_return;
+  mIsPlaying = true;
+  co_await Effect();
+  mIsPlaying = false;
+}
+
+Routine UITextAnimator::Effect() {
+  using Self = UITextAnimator;
+  switch (animationType) {
+    case TextAnimationType::Wave:
+      return EachLetter(&Self::Wave, NextFrame());
+    case TextAnimationType::ColorGradient:
+      return EachLetter(&Self::ColorGradient, NextFrame());
+    case TextAnimationType::Jitter:
+      return EachLetter(&Self::Jitter,
+                        Seconds(jitterFrequency > 0 ? 1 / jitterFrequency : kRunSeconds));
+    case TextAnimationType::Bounce:
+      return EachLetter(&Self::Bounce, NextFrame());
+    case TextAnimationType::Blink:
+      return Blink();
+    case TextAnimationType::FadeIn:
+      return Repeated(&Self::FadeIn);
+    case TextAnimationType::Scramble:
+      return Repeated(&Self::Scramble);
+    case TextAnimationType::Typewriter:
+      break;
+  }
+  return Repeated(&Self::Typewriter);
+}
+
+Routine UITextAnimator::Repeated(Routine (UITextAnimator::*run)()) {
+  while (true) {
+    co_await (this->*run)();
+    if (!loop) co_return;
+    co_await Seconds(loopDelay);
+  }
+}
+
+Routine UITextAnimator::Typewriter() {
+  const std::u32string characters = DecodeUtf8(mOriginalText);
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    SetText(EncodeUtf8(characters.substr(0, i + 1)));
+    if (playTypeSound && mAudioSource && i % 2 == 0) mAudioSource->Play();
+    co_await Seconds(typewriterInterval);
+  }
+}
+
+Routine UITextAnimator::FadeIn() {
+  const Ref<Label> label = TextComponent();
+  const Color color = label->GetColor();
+  for (float elapsed = 0; elapsed < kFadeSeconds;) {
+    label->SetColor(color.WithAlpha(elapsed / kFadeSeconds * color.a));
+    elapsed += Time::Delta();
+    co_await NextFrame();
+  }
+  label->SetColor(color);
+}
+
+Routine UITextAnimator::Scramble() {
+  const std::u32string original = DecodeUtf8(mOriginalText);
+  std::vector<int> hidden(original.size());
+  std::iota(hidden.begin(), hidden.end(), 0);
+
+  for (float elapsed = 0; elapsed < kScrambleSeconds;) {
+    const int revealed = FloorToInt(elapsed / kScrambleSeconds * Count(original));
+    while (Count(original) - Count(hidden) < revealed && !hidden.empty()) {
+      std::swap(mRandom.Pick(hidden), hidden.back());
+      hidden.pop_back();
+    }
+    std::u32string shown = original;
+    for (const int position : hidden) At(shown, position) = mRandom.Pick(kScramblePool);
+    SetText(EncodeUtf8(shown));
+
+    elapsed += Time::Delta();
+    do {
+      co_await NextFrame();
+    } while (Time::Delta() == 0);  // The letters stand still with the game.
+  }
+  SetText(mOriginalText);
+}
+
+Routine UITextAnimator::Blink() {
+  const Ref<Label> label = TextComponent();
+  const Color color = label->GetColor();
+  for (const float start = Time::Now(); KeepsRunning(start);) {
+    label->SetColor(color.WithAlpha(Lerp(minBlinkAlpha, 1.f, Swing(Time::Now() * blinkSpeed))));
+    co_await NextFrame();
+  }
+  label->SetColor(color);
+}
+
+// Each step starts from freshly set text, so that nothing adds up, and a text whose rectangle
+// changes is followed.
+Routine UITextAnimator::EachLetter(LetterEffect effect, Wait pause) {
+  if (!mTmpText) co_return;
+  constexpr int kCorners = TextGeometry::kVerticesPerCharacter;
+  for (const float start = Time::Now(); KeepsRunning(start);) {
+    TextGeometry& geometry = mTmpText->RegenerateGeometry();
+    for (int i = 0; i < Count(geometry.characters); ++i) {
+      if (!geometry.characters[i].isVisible) continue;
+      const int first = geometry.characters[i].firstVertex;
+      (this->*effect)({i, std::span(geometry.positions).subspan(first, kCorners),
+                       std::span(geometry.colors).subspan(first, kCorners)});
+    }
+    co_await pause;
+  }
+}
+
+void UITextAnimator::Letter::Shift(Vec2 offset) const {
+  for (Vec3& position : positions) position += Vec3(offset, 0);
+}
+
+void UITextAnimator::Wave(const Letter& letter) {
+  letter.Shift(
+      {0, waveAmplitude * std::sin(Time::Now() * waveSpeed + waveFrequency * letter.index)});
+}
+
+void UITextAnimator::ColorGradient(const Letter& letter) {
+  const float t = Swing(letter.index * kPhasePerLetter + Time::Now() * gradientSpeed);
+  std::ranges::fill(letter.colors, ToBytes(Lerp(gradientStart, gradientEnd, t)));
+}
+
+void UITextAnimator::Jitter(const Letter& letter) {
+  const float dx = mRandom.Range(-jitterStrength, jitterStrength);
+  const float dy = mRandom.Range(-jitterStrength, jitterStrength);
+  letter.Shift({dx, dy});
+}
+
+void UITextAnimator::Bounce(const Letter& letter) {
+  const float phase = (letter.index * kPhasePerLetter + Time::Now() * kBounceSpeed) * 2;
+  letter.Shift({0, std::max(0.f, std::sin(phase)) * kBounceHeight});
+}
+
+}  // namespace Quarrow
