@@ -1,0 +1,228 @@
+#include "effects_world.h"
+#include "engine/scene/game_time.h"
+#include "ui_effects/ui_slide_in_animator.h"
+#include "ui_effects/ui_viewport_items_animator.h"
+
+namespace Quarrow {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(UISlideInAnimator, EachTypeAndDirectionFollowsItsTimeline) {
+  const Vec2 below{0, -1060}, past{0, 21.2f};
+  const std::pair<std::string, std::vector<Look>> cases[] = {
+      {"", {{0, 1, below}, {0.25f, 1, {0, -249.1f}}, {0.5f, 1, past}, {0.8f}}},
+      {"slideDirection: FromRight", {{0, 1, {1180, 0}}, {0.5f, 1, {-23.6f, 0}}}},
+      {"slideDirection: FromTopLeft", {{0, 1, {-740, 1970}}, {0.8f}}},
+      {"useCustomStartPosition: true, customStartPosition: [3000, 0]", {{0.5f, 1, {-50, 0}}}},
+      {"useFixedBounceDistance: true, initialDelay: 1", {{1, 1, below}, {1.5f, 1, {0, 10}}}},
+      {"useFixedBounceDistance: true, useCustomStartPosition: true, customStartPosition: 0",
+       {{0.5f}}},
+      {"animationType: FadeIn", {{.alpha = 0}, {.at = 0.25f, .alpha = 0.75f}, {0.5f}}},
+      {"animationType: ScaleIn, targetScale: 0", {{0, 0}, {0.25f, 1.0877f}, {0.5f}}},
+      {"animationType: SlideAndFade", {{0.5f, 1, past, 0}, {0.8f, 1, {}, 0.84f}, {1}}},
+      {"animationType: SlideAndScale", {{0.5f, 0, past}, {1}}},
+      {"animationType: FadeAndScale", {{0.25f, 1.0877f, {}, 0.75f}, {0.5f}}},
+      {"animationType: All", {{0, 0, below, 0}, {0.5f, 0, past, 0}, {1}}},
+  };
+  for (const auto& [settings, looks] : cases) {
+    SCOPED_TRACE(settings);
+    EffectsWorld world;
+    world.ExpectTimeline(world.Element("UISlideInAnimator: {" + settings + "}"), looks);
+  }
+}
+
+TEST(UISlideInAnimator, ChildrenFollowInTurnAndAMissingOneTakesNone) {
+  const std::pair<std::string, Look> cases[] = {
+      {"None", {}},
+      {"FadeIn", {.alpha = 0}},
+      {"ScaleUp", {.scale = 0}},
+      {"SlideFromBottom", {.position{0, -100}}},
+      {"SlideFromRight", {.position{100, 0}}},
+      {"PopUp", {.scale = 0, .position{0, -30}}},
+  };
+  for (auto [type, hidden] : cases) {
+    SCOPED_TRACE(type);
+    EffectsWorld world;
+    const Ref<Object> panel = world.Element(
+        "children: {A: &c {RectTransform: {}}, B: *c, C: *c}, UISlideInAnimator: {playOnEnable: "
+        "false, useDelayedPlay: true, initialDelay: 0.2, animateChildren: true, "
+        "childElements: [A, B, C], childAnimationType: " +
+        type + "}");
+    panel->FindChild("B")->Destroy();
+    world.Step();
+    panel->SendMessage("PlayAnimation");
+    hidden.at = 0.8f;
+    world.ExpectTimeline(panel->FindChild("C"), {hidden, {1.1f}});
+    ExpectLook(*panel->FindChild("A"), {});
+  }
+}
+
+TEST(UISlideInAnimator, ADelayedPlayHidesWaitsInGameTimeAndBeginsAnewAfterADisable) {
+  EffectsWorld world;
+  const Ref<Object> panel = world.Element(
+      "UISlideInAnimator: {animationType: FadeIn, startAlpha: 0.5, useDelayedPlay: true, "
+      "delayedPlayTime: 2, enableDebugLogs: true}");
+  world.Pass(1.5f);
+  panel->SetActive(false);
+  panel->SetActive(true);
+  Time::SetScale(0);
+  world.Pass(3);
+  Time::SetScale(1);
+  panel->SendMessage("PlayAnimation");
+  world.ExpectTimeline(panel, {{.at = 1.9f, .alpha = 0}, {2.6f}});
+  for (const char* line : {"[UISlideInAnimator] 请求延迟播放，延迟时间: 2秒",
+                           "动画已在播放中，忽略此次调用", "动画播放完成"}) {
+    EXPECT_TRUE(world.Logged(line)) << line;
+  }
+}
+
+struct Receiver final : Component {
+  static void Describe(Schema<Receiver>& s) { s.Operation("OnAnimationComplete", &Receiver::Hear); }
+  void Hear(Ref<Object> sender) { senders.push_back(sender); }
+
+  std::vector<Ref<Object>> senders;
+};
+
+TEST(UISlideInAnimator, CompletingSendsTheMessageAndStoppingDoesNot) {
+  EffectsWorld world;
+  const Ref<Object> panel = world.Element("UISlideInAnimator: {targetAlpha: 0.5, targetScale: 2}");
+  const Ref<UISlideInAnimator> animator = panel->Get<UISlideInAnimator>();
+  const Ref<Receiver> receiver = Object::Create("Receiver")->Add<Receiver>();
+  animator->SetCompleteEvent(receiver->Owner(), "OnAnimationComplete");
+
+  world.Pass(0.2f);
+  animator->ResetPosition();
+  world.ExpectTimeline(panel, {{1, 1, {0, -1060}}});
+  EXPECT_TRUE(receiver->senders.empty());
+
+  animator->PlayAnimation();
+  animator->CompleteAnimation();
+  world.ExpectTimeline(panel, {{0, 2, {}, 0.5f}, {1, 2, {}, 0.5f}});
+  EXPECT_EQ(receiver->senders, std::vector{panel});
+  EXPECT_TRUE(world.LogLines().empty());
+}
+
+// Seven items of 300 by 100, all resting at (0, -250) in a list of 600 by 1000.
+Ref<Object> List(EffectsWorld& world, const std::string& name, const std::string& settings) {
+  return world.Put("{name: " + name +
+                   ", RectTransform: {size: [600, 1000]}, UIViewportItemsAnimator: {" + settings +
+                   "}, children: {A: &i {RectTransform: {position: [0, -250], size: [300, 100]}, "
+                   "Image: {}}, B: *i, C: *i, D: *i, E: *i, F: *i, G: *i}}");
+}
+
+TEST(UIViewportItemsAnimator, EachItemFollowsItsTimelineInItsTurn) {
+  struct Case {
+    std::string list, settings, item;
+    std::vector<Look> looks;
+  };
+  const Vec2 rest{0, -250}, start{0, -150}, past{0, -260};
+  const Color unseen{0, 0, 0, 0};
+  const Case cases[] = {
+      {"List", "", "C", {{0.2f, 1, start}, {0.7f, 1, past}, {1, 1, rest}}},
+      {"List", "reverseItemOrder: true, initialDelay: 1", "G", {{1, 1, start}, {1.5f, 1, past}}},
+      {"List", "slideDirection: FromTopLeft", "A", {{0, 1, {-350, 1050}}}},
+      {"EquippedContent",
+       "slideDirection: FromRight",
+       "G",
+       {{0, 1, {800, -250}}, {1.1f, 1, {-10, -250}}}},
+      {"UnequippedContent", "slideDirection: FromBottomLeft", "F", {{0, 1, {-150, -250}}}},
+      {"List", "animationType: All", "A", {{0.5f, 0.5f, past, 0}, {1, 1, rest}}},
+      {"List", "animationType: All, enableBounce: false", "A", {{0.25f, 0.875f, {0, -225}, 0.75f}}},
+      {"List",
+       "animationType: FadeAndScale, fadeColorMode: Black",
+       "A",
+       {{0, 0.5f, rest, 0, 0, unseen}, {0.5f, 0.5f, rest, 0}, {1, 1, rest}}},
+      {"List",
+       "animationType: FadeIn, startAlpha: 0.5, fadeColorMode: Custom, fadeColor: [1, 0, 0, 0]",
+       "A",
+       {{0, 1, rest, 0.5f, 0, {1, 0, 0, 0.5f}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list + " " + c.settings);
+    EffectsWorld world;
+    world.ExpectTimeline(List(world, c.list, c.settings)->FindChild(c.item), c.looks);
+  }
+}
+
+TEST(UIViewportItemsAnimator, ItFindsTheItemsThatItsSettingsName) {
+  const std::string recursive = "findChildrenRecursively: true, maxRecursionDepth: ";
+  const std::string filter = "filterChildrenByType: true, childTypesToInclude: ";
+  struct Case {
+    std::string settings, found, list = "Viewport";
+  };
+  const Case cases[] = {
+      {"", "Bag Bags Cap"},
+      {"useContentChild: false", "Content"},
+      {"isContent: true", "Content"},
+      {"contentObjectName: Content/Bag", "Gem"},
+      {"contentObjectName: Nowhere, supportMultiLevel: true, targetLevelName: Bag", "Gem"},
+      {"supportMultiLevel: true, targetLevelName: Nowhere", "Bag Bags Cap"},
+      {"childNamesToExclude: 'Cap, Bag', " + recursive + "0", "Bags"},
+      {filter + "'ag, x'", "Bag Bags"},
+      {filter + "'x,'", "Bag Bags Cap"},
+      {filter + "x", "Bag Bags Cap", "EquippedContent"},
+      {filter + "G, " + recursive + "2", "Gem Glint"},
+      {recursive + "1", "Bag Gem Bags Cap"},
+      {recursive + "-1", "Bag Bags Cap"},
+  };
+  for (const Case& c : cases) {
+    EffectsWorld world;
+    const Ref<Object> viewport = world.Element(
+        "name: " + c.list + ", UIViewportItemsAnimator: {animationType: ScaleIn, " + c.settings +
+        "}, children: {Content: {RectTransform: {}, children: {Bag: {RectTransform: {}, children: "
+        "{Gem: {RectTransform: {}, children: {Glint: &r {RectTransform: {}}}}}}, "
+        "Bags: *r, Plain: {}, Cap: *r}}}");
+    std::vector<std::string> shrunk;
+    viewport->Walk(Inactive::Skip, [&](const Object& object) {
+      if (object.LocalScale().x < 1) shrunk.push_back(object.Name());
+    });
+    EXPECT_EQ(Join(shrunk, " "), c.found) << c.settings;
+  }
+}
+
+TEST(UIViewportItemsAnimator, ItPlaysOnceUntilStoppedAndARefreshResetsTheItems) {
+  EffectsWorld world;
+  const Vec2 rest{0, -250};
+  const Ref<Object> list = List(world, "List", "animationType: ScaleIn");
+  const Ref<UIViewportItemsAnimator> animator = list->Get<UIViewportItemsAnimator>();
+  const Ref<Object> item = list->FindChild("C");
+  list->FindChild("B")->Destroy();
+  world.Pass(2);
+  animator->PlayAnimation();
+  ExpectLook(*item, {0, 1, rest});
+
+  list->SetActive(false);
+  list->SetActive(true);
+  world.ExpectTimeline(item, {{0.1f, 0.5f, rest}, {0.35f, 0.875f, rest}});
+  animator->ResetToOriginalState();
+  world.ExpectTimeline(item, {{0.1f, 1, rest}});
+
+  animator->AddChildNameToExclude("A");
+  ExpectLook(*item, {0, 0.5f, rest});
+  ExpectLook(*list->FindChild("A"), {0, 1, rest});
+}
+
+TEST(UIViewportItemsAnimator, ItemsComeToRestWhereALayoutPutsThem) {
+  EffectsWorld world;
+  const Ref<Object> viewport = world.Element(
+      "UIViewportItemsAnimator: {}, children: {Content: {RectTransform: {}, "
+      "RowLayout: {align: center}, children: {A: &i {RectTransform: {size: 80}}, B: *i}}}");
+  world.ExpectTimeline(viewport->FindChild("Content/B"), {{0.1f, 1, {40, -130}}, {1, 1, {40, 0}}});
+}
+
+TEST(UIViewportItemsAnimator, OnlyAnEmptyListOfEquippedThingsIsTriedAgain) {
+  EffectsWorld world;
+  for (const std::string name : {"EquippedContent", "UnequippedContent", "Shelf"}) {
+    const Ref<Object> list =
+        world.Element("name: " + name + ", UIViewportItemsAnimator: {enableDebugLogs: true}");
+    world.Spawn("RectTransform: {}", list);
+    world.Pass(0.1f);
+    EXPECT_EQ(list->Get<UIViewportItemsAnimator>()->IsPlaying(), name == "EquippedContent");
+  }
+  EXPECT_THAT(world.TakeErrors(),
+              ElementsAre("[UIViewportItemsAnimator] 刷新后仍然没有找到子元素，无法播放动画"));
+}
+
+}  // namespace
+}  // namespace Quarrow
