@@ -28,9 +28,9 @@ class DistanceField {
     }
   }
 
-  std::uint8_t ByteAt(Texel texel) const {
+  Color32 ColorAt(Texel texel) const {
     const float distance = std::sqrt(mSquares[IndexOf(texel)]) * (IsInside(texel) ? 1.f : -1.f);
-    return static_cast<std::uint8_t>(RoundToInt(255 * (0.5f + 0.5f * distance / kReach)));
+    return ToBytes({(1 + distance / kReach) / 2, (1 + distance / FontAtlas::kFineReach) / 2, 0, 1});
   }
 
  private:
@@ -91,7 +91,7 @@ Vec2 FontAtlas::OriginOf(const Glyph& glyph) {
   const std::span<Color32> pixels = mTexture->EditPixels();
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      pixels[(corner.y + y) * kWidth + corner.x + x].r = field.ByteAt({x, y});
+      pixels[(corner.y + y) * kWidth + corner.x + x] = field.ColorAt({x, y});
     }
   }
   constexpr float kTexelMiddle = 0.5f;

@@ -10,11 +10,13 @@
 namespace Quarrow {
 
 // A texel's red is one half on the glyph's edge, 1 at kReach inside it and 0 at kReach outside.
+// Its green is the same over kFineReach, whose smaller steps keep large letters smooth.
 class FontAtlas {
  public:
-  // Shaders/Text.glsl repeats kWidth and kReach.
+  // Shaders/Text.glsl repeats kWidth and the two reaches.
   static constexpr int kWidth = 1024;
   static constexpr int kReach = 12;  // In texels.
+  static constexpr int kFineReach = 4;
   static constexpr float kTexelsPerEm = 56;
 
   FontAtlas();

@@ -1,6 +1,6 @@
 // The top of a UI: it fills the screen, and draws the graphics and the 3D renderers on and below
 // its object in the order of the tree, later ones in front. It is its own orthographic camera.
-// World units are canvas units, with the origin at the screen's bottom left.
+// World units are canvas units, with the origin at the screen's bottom left. Canvases do not nest.
 //
 //   Canvas:
 //     RectTransform:   # The canvas keeps it the size of the screen.

@@ -71,14 +71,15 @@ void Image::Draw(DrawList& list, const Rect& rect, float opacity) {
     const Bands::Stop x = across.stops[column], y = up.stops[row];
     return Vertex{pose.ToOuter(Vec3(x.place, y.place, 0)), {x.uv, y.uv}, color};
   };
+  std::vector<Vertex> quads;
   for (int row = 0; row < Bands::kCount; ++row) {
     for (int column = 0; column < Bands::kCount; ++column) {
       if (across.IsEmpty(column) || up.IsEmpty(row)) continue;
-      const std::array quad{corner(column, row), corner(column, row + 1),
-                            corner(column + 1, row + 1), corner(column + 1, row)};
-      list.AddQuads(quad, TextureOf(sprite), material.Get());
+      quads.insert(quads.end(), {corner(column, row), corner(column, row + 1),
+                                 corner(column + 1, row + 1), corner(column + 1, row)});
     }
   }
+  list.AddQuads(quads, TextureOf(sprite), material.Get());
 }
 
 Image::Bands Image::BandsAlong(int axis, const Rect& rect) const {

@@ -21,12 +21,16 @@
 
 namespace Quarrow {
 
-class ScrollRect final : public Component, public DragHandler, public WheelHandler {
+class ScrollRect final : public Component,
+                         public PressHandler,
+                         public DragHandler,
+                         public WheelHandler {
  public:
   static void Describe(Schema<ScrollRect>& s);
 
   void OnLateUpdate() override;
   void OnDisable() override;
+  void OnPointerDown(const PointerData&) override { mVelocity = Vec2(0); }
   void OnBeginDrag(const PointerData& pointer) override;
   void OnDrag(const PointerData& pointer) override;
   void OnEndDrag(const PointerData&) override;
