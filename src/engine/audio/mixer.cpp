@@ -12,6 +12,9 @@ namespace {
 constexpr float kLowestPitch = 0.05f;  // At 0 or less, a voice would never end.
 constexpr float kHighestPitch = 8;
 
+// Among more one-shots than this, a new one is turned down so that the crowd grows no louder.
+constexpr float kUncrowded = 5;
+
 template <class Matches>
 void MakeRoom(std::vector<Voice>& voices, int most, const Matches& matches) {
   if (std::ranges::count_if(voices, matches) >= most)
@@ -46,6 +49,9 @@ void Mixer::Start(Voice voice) {
 }
 
 void Mixer::StartOneShot(Voice voice) {
+  const auto crowd = static_cast<float>(std::ranges::count(mVoices, true, &Voice::oneShot));
+  if (crowd > kUncrowded) voice.volumeScale *= std::sqrt(kUncrowded / crowd);
+
   // Copies that begin together add up to one loud sound, not to several.
   for (Voice& other : mVoices) {
     if (other.oneShot && other.position == 0 && other.clip == voice.clip &&
@@ -56,7 +62,7 @@ void Mixer::StartOneShot(Voice voice) {
   }
   MakeRoom(mVoices, kMostOneShotsOfAClip,
            [&](const Voice& other) { return other.oneShot && other.clip == voice.clip; });
-  MakeRoom(mVoices, kMostOneShots, [](const Voice& other) { return other.oneShot; });
+  MakeRoom(mVoices, kMostOneShots, &Voice::oneShot);
   Start(std::move(voice));
 }
 

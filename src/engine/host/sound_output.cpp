@@ -14,8 +14,11 @@ namespace {
 // turned down, and stopped this much later.
 constexpr double kFadeSeconds = 0.06;
 
+// Leaves room for several sounds that strike in the same instant, too suddenly for the limiter.
+constexpr float kHeadroom = 0.8f;
+
 void Tune(ALuint source, const Voice& voice, float gain) {
-  alSourcef(source, AL_GAIN, gain);
+  alSourcef(source, AL_GAIN, kHeadroom * gain);
   alSourcef(source, AL_PITCH, voice.Pitch());
   alSourcei(source, AL_LOOPING, voice.Loops());
 }

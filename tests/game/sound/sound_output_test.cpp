@@ -127,10 +127,7 @@ TEST(SoundOutput, AHundredHitsASecondNeitherClipNorCutTheMusic) {
       if (hits % 12 == 0) PlayFeedback(Skill_Explosion);
     }
   });
-  // The limiter lets a peak touch full scale; clipping would hold it there.
-  const auto flatTop = [](float a, float b) { return std::min(std::abs(a), std::abs(b)) >= 1; };
-  EXPECT_THAT(PeakOf(heard), AllOf(Gt(0.2f), Le(1)));
-  EXPECT_EQ(std::ranges::adjacent_find(heard, flatTop), heard.end());
+  EXPECT_THAT(PeakOf(heard), AllOf(Gt(0.2f), Lt(1)));
   EXPECT_THAT(Audible(), testing::Contains("Sounds/MenuMusic"));
 }
 
