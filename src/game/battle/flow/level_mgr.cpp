@@ -20,13 +20,14 @@ constexpr float kTileLength = 38;
 constexpr Vec3 kMenuLightAngles{0, -30, 0};
 constexpr Vec3 kBattleLightAngles{80, -30, 0};
 
-// What keeps a level from being set up, or nothing.
+// The error that keeps a level from being set up, or null.
 const char* MissingWaves() {
   const Ref<MonsterMgr> spawner = MonsterMgr::Instance();
-  if (!spawner) return "MonsterMgr.Instance is null";
-  if (!spawner->MonsterCreateData()) return "MonsterMgr.Instance.MonsterCreateData is null";
+  if (!spawner) return "MonsterMgr.Instance is null in LevelMgr.Init";
+  if (!spawner->MonsterCreateData())
+    return "MonsterMgr.Instance.MonsterCreateData is null in LevelMgr.Init";
   if (spawner->MonsterCreateData()->MonsterCreateInfos.empty()) {
-    return "MonsterCreateData.MonsterCreateInfos is null or empty";
+    return "MonsterCreateData.MonsterCreateInfos is null or empty in LevelMgr.Init";
   }
   return nullptr;
 }
@@ -47,7 +48,7 @@ void LevelMgr::OnFirstFrame() { mainLight->SetLocalRotation(FromEuler(kMenuLight
 
 void LevelMgr::Init() {
   if (const char* missing = MissingWaves()) {
-    Log::Error("{0} in LevelMgr.Init", missing);
+    Log::Error(missing);
     return;
   }
 

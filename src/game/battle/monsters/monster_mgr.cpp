@@ -28,7 +28,7 @@ void MonsterMgr::Describe(Schema<MonsterMgr>& s) {
 }
 
 void MonsterMgr::Init() {
-  mMaxWidth = kLastColumn;
+  _maxWidth = kLastColumn;
   mAvailableShapes = InitializeShapes();
   if (!LoadWaveTable()) return;
   LoadMonsterTemplates();
@@ -60,7 +60,7 @@ void MonsterMgr::LoadMonsterTemplates() {
   mMonsterInfoData = Resources::Load<MonsterInfoExcelData>(MonsterInfoExcelData::kPath);
   for (const MonsterInfo& info : mMonsterInfoData->MonsterInfoList) {
     if (const Ref<Object> found = ABResourceMgr::Instance()->LoadMonster(info.ID, info.Name)) {
-      mMonsterDic.emplace(info.ID, found->Get<Monster>());  // Of two rows with one id, the first.
+      MonsterDic.emplace(info.ID, found->Get<Monster>());  // Of two rows with one id, the first.
     } else {
       Log::Error("ID:{0} rMonster is null", info.ID);
     }
@@ -137,8 +137,8 @@ int MonsterMgr::TotalPoisonedMonsterAmount() const {
 }
 
 Ref<Monster> MonsterMgr::CreateMonster(const std::string& monsterId) {
-  const auto found = mMonsterDic.find(monsterId);
-  if (found == mMonsterDic.end() || !found->second) return {};
+  const auto found = MonsterDic.find(monsterId);
+  if (found == MonsterDic.end() || !found->second) return {};
   const auto stats = mMonsterStatsDic.find(monsterId);
   const Ref<Monster> monster = Instantiate(found->second);
   monster->Init(stats == mMonsterStatsDic.end() ? MonsterStats() : stats->second);
@@ -152,23 +152,23 @@ void MonsterMgr::AddMonster(Ref<Monster> monster, Vec3 position) {
 
 void MonsterMgr::RecycleMonster(Ref<Monster> monster) {
   monster->Owner().SetActive(false);
-  mRecycleList.push_back(monster);
+  rRecycleList.push_back(monster);
 }
 
 void MonsterMgr::OnLateUpdate() {
-  for (const Ref<Monster>& monster : mRecycleList) {
+  for (const Ref<Monster>& monster : rRecycleList) {
     std::erase(mAllMonsters, monster);
     if (monster) monster->Owner().Destroy();
   }
-  mRecycleList.clear();
+  rRecycleList.clear();
 }
 
 int MonsterMgr::MaxWidth() {
-  if (mMaxWidth != kLastColumn && mMaxWidth != kWideLaneWidth) {
-    Log::Warning("[宽度修正] maxWidth值异常: {0}, 强制设为4", mMaxWidth);
-    mMaxWidth = kLastColumn;
+  if (_maxWidth != kLastColumn && _maxWidth != kWideLaneWidth) {
+    Log::Warning("[宽度修正] maxWidth值异常: {0}, 强制设为4", _maxWidth);
+    _maxWidth = kLastColumn;
   }
-  return mMaxWidth;
+  return _maxWidth;
 }
 
 }  // namespace Quarrow

@@ -48,7 +48,7 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
 
   // The lane's half width, in columns.
   int MaxWidth();  // Puts a value other than 4 or 6 back to 4, with a warning.
-  void SetMaxWidth(int width) { mMaxWidth = width; }
+  void SetMaxWidth(int width) { _maxWidth = width; }
   static int GetActualMaxWidth() { return kLastColumn; }
 
   // Drops a small formation somewhere in or beside the lane, outside any wave: for filming.
@@ -83,7 +83,7 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
   Vec3 CellCentre(int column, GridPosition cell) const;
   Ref<Monster> DropMonster(const std::string& monsterId, Vec3 from);
 
-  int mMaxWidth = kLastColumn;
+  int _maxWidth = kLastColumn;
   int mCreateWaveIndex = 0;
   bool mIsCreateComplete = false;
   Asset<MonsterCreateExcelData> mMonsterCreateData;
@@ -93,13 +93,13 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
   float mCurrentZOffset = 0;
   ShapeCatalogue mAvailableShapes;
   std::vector<std::string> mCurWaveMonsterIdList;
-  std::map<std::string, Ref<Monster>> mMonsterDic;
+  std::map<std::string, Ref<Monster>> MonsterDic;
   std::map<std::string, MonsterStats> mMonsterStatsDic;
   float mCountTime = 5;  // Long overdue, so that a battle's first row leaves at once.
   float mNextWaveCountTime = 0;
   float mNextWaveIntervalTime = 30;
   std::vector<Ref<Monster>> mAllMonsters;
-  std::vector<Ref<Monster>> mRecycleList;
+  std::vector<Ref<Monster>> rRecycleList;
 };
 
 }  // namespace Quarrow

@@ -127,7 +127,7 @@ Ref<Monster> MonsterMgr::DropMonster(const std::string& monsterId, Vec3 from) {
 void MonsterMgr::GenerateRandomMonsterForRecording() {
   std::vector<std::string> ids = mCurWaveMonsterIdList;
   if (ids.empty()) {
-    for (const auto& [id, monster] : mMonsterDic) ids.push_back(id);
+    for (const auto& [id, monster] : MonsterDic) ids.push_back(id);
   }
   if (ids.empty()) {
     Log::Warning("[录制测试] 没有可用的怪物ID");

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "game/battle/hero/hero2_skill_manager.h"
+#include "game/battle/hero/hero_rules.h"
+#include "game/services/game_data.h"
+#include "game/services/tables/excel_data_mgr.h"
+#include "support/game/battle_world.h"
+
+namespace Quarrow {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kFullHealth = BattleWorld::kHeroHealth;
+
+TEST(Hero, StatsAreTheTablesPlusTheBoughtTalents) {
+  BattleWorld world({.hero = 2, .heroLevel = 4, .shippedTables = true}, [](BattleWorld&) {
+    using enum ETalentType;
+    ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos = {
+        {1, 0, ATK, 1}, {2, 0, Hp, 20}, {3, 0, Armor, 300}, {4, 0, ATK, 4}, {5, 0, Hp, 5000}};
+    GameData::SetTalentUnlockProgress(4);
+  });
+  const Hero& hero = world.TheHero();
+  EXPECT_EQ(hero.Owner().Name(), "Hero_3");
+  EXPECT_EQ(hero.Ability.ATK, HeroRow(2).ATKArray[4] + 5);
+  EXPECT_EQ(hero.CurHP(), HeroRow(2).HpArray[4] + 20);
+  EXPECT_EQ(hero.CurArmor(), HeroRow(2).ArmorArray[4] + 300);
+}
+
+TEST(Hero, AStoredIndexOrLevelOutsideTheTableGivesWayToTheNearest) {
+  struct Case {
+    int storedIndex, storedLevel, index, level;
+  };
+  for (const Case& c : {Case{9, 2, 4, 2}, {-1, 0, 0, 0}, {1, 99, 1, 14}, {1, -5, 1, 0}}) {
+    BattleWorld world({.shippedTables = true}, [&](BattleWorld&) {
+      GameData::SetCurHeroIndex(c.storedIndex);
+      GameData::SetHeroLevel(c.index, c.storedLevel);
+    });
+    world.RunFor(0.2f);
+    EXPECT_EQ(CurrentHero(), c.index);
+    EXPECT_EQ(world.TheHero().MaxHP(), HeroRow(c.index).HpArray[c.level]);
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(HasSubstr("outside the hero table")));
+  }
+}
+
+TEST(Hero, ArmourSoftensAHitButNeverBelowOne) {
+  struct Case {
+    int armour, hit, loss;
+  };
+  BattleWorld world;
+  Hero& hero = world.TheHero();
+  for (const auto [armour, hit, loss] : {Case{0, 7, 7}, {1000, 7, 4}, {1000, 5, 2}, {9000, 1, 1}}) {
+    hero.Ability.Armor = armour;
+    hero.BeAttacked(hit);
+    EXPECT_EQ(hero.CurHP(), kFullHealth - loss);
+    hero.RecoverHP(std::numeric_limits<int>::max());
+    EXPECT_EQ(hero.CurHP(), kFullHealth);
+  }
+}
+
+TEST(Hero, RegenerationFeedsOnPoisonAndOutlastsTheBattle) {
+  BattleWorld world({.hero = kStormcaller, .heroLevel = 12});
+  Hero& hero = world.TheHero();
+  for (const float x : {0, 1, 2}) world.Place(x, 10)->BeAttacked(HitOf(1, {BulletType::Poison}));
+  hero.ChangeHP(-kFullHealth);
+  world.RunUntil([&] { return hero.CurHP() > 0; }, 5);
+  EXPECT_EQ(hero.CurHP(), 45);
+  EXPECT_EQ(world.Status(), EGameStatus::Fail);
+}
+
+TEST(Hero2SkillManager, AnswersForTheStoredHeroAndLevelAsTheyChange) {
+  using Rules = Hero2SkillManager;
+  GameWorld world;
+  const std::vector fusion{BulletType::Fire, BulletType::Crit};
+  EXPECT_EQ(Rules::GetSkillDescription(), "当前不是英雄2");
+  EXPECT_FALSE(Rules::IsBehaviorFusionBall(fusion));
+
+  GameData::SetCurHeroIndex(kGunner);
+  EXPECT_EQ(Rules::GetSkillDescription(),
+            "等级0 - " + HeroRow(kGunner).Name + " 技能状态:\n• 基础球数量+2 (等级1+)");
+  EXPECT_TRUE(Rules::IsBehaviorFusionBall(fusion));
+  EXPECT_FALSE(Rules::IsBehaviorFusionBall({BulletType::Crit}));
+  EXPECT_FALSE(Rules::IsBehaviorFusionBall({BulletType::Fire, BulletType::Laser}));
+
+  GameData::SetHeroLevel(kGunner, 15);
+  EXPECT_EQ(Split(Rules::GetSkillDescription(), '\n').size(), 8u);
+  for (const auto& [balls, bonus] : {std::pair{9, 0.f}, {10, 0.1f}, {109, 1.f}, {250, 1.f}}) {
+    EXPECT_FLOAT_EQ(Rules::GetFireCoverageDamageBonus(balls), bonus);
+  }
+}
+
+}  // namespace
+}  // namespace Quarrow
