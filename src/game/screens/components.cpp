@@ -1,9 +1,20 @@
 #include "game/screens/components.h"
 
-#include "engine/scene/component.h"
+#include "game/screens/guide/guide_mgr.h"
+#include "game/screens/heroes/view_hero_panel.h"
+#include "game/screens/menus/tab_toggle.h"
+#include "game/screens/menus/view_begin_panel.h"
+#include "game/screens/menus/view_main_panel.h"
+#include "game/screens/talents/view_talent_tree_panel.h"
 
 namespace Quarrow {
 
-void RegisterScreenComponents() { RegisterComponents<>(); }
+void RegisterScreenComponents() {
+  RegisterComponents<GuideMgr, CircularMaskRaycast>();
+  RegisterComponents<ViewMainPanel, TabToggle, CurrencyBar, ViewBeginPanel>();
+  RegisterComponents<ViewHeroPanel, HeroCard, HeroInfoPage, PurchaseImageChange, SkillIconItem,
+                     SkillDescriptionItem>();
+  RegisterComponents<ViewTalentTreePanel, TalentTreeItem>();
+}
 
 }  // namespace Quarrow

@@ -1,0 +1,46 @@
+#include "game/screens/guide/circular_mask_raycast.h"
+
+#include "engine/scene/world.h"
+
+namespace Quarrow {
+namespace {
+
+// Where an offset from the middle falls along a side of that length: 0 to 1.
+float ShareOf(float offset, float length) {
+  return length == 0 ? 0 : Clamp01(offset / length + 0.5f);
+}
+
+}  // namespace
+
+void CircularMaskRaycast::Describe(Schema<CircularMaskRaycast>& s) {
+  s.Include<Image>();
+  s.Setting("circleCenter", &CircularMaskRaycast::circleCenter);
+  s.Setting("radius", &CircularMaskRaycast::radius)
+      .Tooltip("Of the hole that lets the pointer through, as a share of the overlay's height")
+      .Range(0, 0.5f);
+}
+
+void CircularMaskRaycast::RefreshPos(Vec2 center) {
+  const Vec2 screen = World::Current().screen.size;
+  circleCenter = center;
+  material->SetVector("_CircleCenter", {center, 0, 0});
+  material->SetFloat("_AspectRatio", screen.x / screen.y);
+}
+
+void CircularMaskRaycast::ResetRadius(float value) { material->SetFloat("_Radius", value); }
+
+bool CircularMaskRaycast::IsRaycastLocationValid(Vec2 screenPosition,
+                                                 const Camera& eventCamera) const {
+  const std::optional<Vec2> local = mRectTransform->ScreenToLocal(screenPosition, eventCamera);
+  if (!local) return true;
+  const Vec2 size = mRectTransform->Size();
+  const Vec2 away = Vec2(ShareOf(local->x, size.x), ShareOf(local->y, size.y)) - circleCenter;
+  return std::hypot(away.x * (size.x / size.y), away.y) > radius;
+}
+
+void CircularMaskRaycast::OnCreate() {
+  mRectTransform = Owner().Get<RectTransform>();
+  if (material) material = material->Copy();
+}
+
+}  // namespace Quarrow

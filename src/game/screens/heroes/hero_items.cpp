@@ -1,0 +1,57 @@
+#include "game/screens/heroes/hero_items.h"
+
+#include "engine/core/text.h"
+#include "game/battle/hero/current_hero.h"
+#include "game/services/game_data.h"
+#include "game/services/number_regular.h"
+
+namespace Quarrow {
+
+std::string HeroLevelText(int storedLevel) { return Format("Lv.{0}", storedLevel + 1); }
+
+void HeroCard::Describe(Schema<HeroCard>& s) {
+  s.Setting("index", &HeroCard::index).Tooltip("The hero's row in the hero table, from 0");
+  s.Setting("purchasePrice", &HeroCard::purchasePrice).Tooltip("In diamonds");
+  s.Setting("unpurchasedObj", &HeroCard::unpurchasedObj);
+  s.Setting("purchasedObj", &HeroCard::purchasedObj);
+  s.Setting("chooseSign", &HeroCard::chooseSign).Tooltip("Marks the hero who goes into battle");
+  s.Setting("purchasePriceTMP", &HeroCard::purchasePriceTMP);
+  s.Setting("levelTMP", &HeroCard::levelTMP);
+}
+
+void HeroCard::BeChoose(bool beChoose) {
+  const bool isLock = GameData::GetHeroIsLock(index);
+  unpurchasedObj->SetActive(isLock);
+  purchasedObj->SetActive(!isLock);
+  chooseSign->SetActive(beChoose);
+  levelTMP->SetText(HeroLevelText(CheckedHeroLevel(index)));
+  purchasePriceTMP->SetText(NumberRegular::KeepTwoDecimal(purchasePrice));
+}
+
+void SkillIconItem::Describe(Schema<SkillIconItem>& s) {
+  s.Setting("icon", &SkillIconItem::icon);
+  s.Setting("lockObj", &SkillIconItem::lockObj);
+  s.Setting("NameTMP", &SkillIconItem::NameTMP);
+}
+
+void SkillIconItem::Refresh(Asset<Sprite> sprite, bool isLock) {
+  icon->sprite = std::move(sprite);
+  lockObj->SetActive(isLock);
+}
+
+void SkillDescriptionItem::Describe(Schema<SkillDescriptionItem>& s) {
+  s.Setting("descriptionTMP", &SkillDescriptionItem::descriptionTMP);
+  s.Setting("lockObj", &SkillDescriptionItem::lockObj);
+}
+
+void SkillDescriptionItem::Refresh(std::string_view description, bool isLock) {
+  descriptionTMP->SetText(description);
+  lockObj->SetActive(isLock);
+}
+
+void PurchaseImageChange::Describe(Schema<PurchaseImageChange>& s) {
+  s.Setting("image", &PurchaseImageChange::image);
+  s.Setting("icons", &PurchaseImageChange::icons).Tooltip("For a locked hero, then an owned one");
+}
+
+}  // namespace Quarrow

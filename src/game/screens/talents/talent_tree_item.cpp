@@ -1,0 +1,46 @@
+#include "game/screens/talents/talent_tree_item.h"
+
+#include "engine/core/text.h"
+#include "game/services/game_data.h"
+
+namespace Quarrow {
+
+void TalentTreeItem::Describe(Schema<TalentTreeItem>& s) {
+  s.Setting("frameImage", &TalentTreeItem::frameImage);
+  s.Setting("iconImage", &TalentTreeItem::iconImage);
+  s.Setting("indexTMP", &TalentTreeItem::indexTMP);
+  s.Setting("valueTMP", &TalentTreeItem::valueTMP);
+  s.Setting("gotSign", &TalentTreeItem::gotSign).Tooltip("Shows once the talent is bought");
+  s.Setting("buyEffect", &TalentTreeItem::buyEffect).Tooltip("Activated as the talent is bought");
+  s.Setting("allFrameSprites", &TalentTreeItem::allFrameSprites).Tooltip("Not bought, then bought");
+  s.Setting("allIconSprites", &TalentTreeItem::allIconSprites).Tooltip("Attack, health, armour");
+  s.Setting("allIconGraySprites", &TalentTreeItem::allIconGraySprites)
+      .Tooltip("The same, for a talent not yet bought");
+}
+
+void TalentTreeItem::Init(const TalentTreeItemInfo& info, Ref<ViewTalentTreePanel> view) {
+  mView = view;
+  mInfo = info;
+  indexTMP->SetText(ToText(info.Index));
+  valueTMP->SetText(Format("+{0}", info.AddValue));
+
+  const bool isBought = info.Index <= GameData::TalentUnlockProgress();
+  gotSign->SetActive(isBought);
+  frameImage->sprite = At(allFrameSprites, isBought ? 1 : 0);
+  iconImage->sprite =
+      At(isBought ? allIconSprites : allIconGraySprites, static_cast<int>(info.Type));
+}
+
+void TalentTreeItem::OnBeginDrag(const PointerData& pointer) {
+  PassToAncestors(Owner(), &DragHandler::OnBeginDrag, pointer);
+}
+
+void TalentTreeItem::OnDrag(const PointerData& pointer) {
+  PassToAncestors(Owner(), &DragHandler::OnDrag, pointer);
+}
+
+void TalentTreeItem::OnEndDrag(const PointerData& pointer) {
+  PassToAncestors(Owner(), &DragHandler::OnEndDrag, pointer);
+}
+
+}  // namespace Quarrow
