@@ -20,8 +20,6 @@ Targets OthersAmong(const std::vector<Hit>& hits, Ref<Monster> origin) {
 
 }  // namespace
 
-LayerMask MonsterLayer() { return LayerMask::Named("Monster"); }
-
 Targets MonstersWithin(Vec3 centre, float radius, LayerMask mask) {
   Targets targets;
   for (const Ref<Collider> collider : Physics::OverlapSphere(centre, radius, mask))

@@ -12,12 +12,10 @@ using Targets = std::vector<Ref<Monster>>;
 // False for a monster that has died or is gone.
 inline bool IsInPlay(Ref<Monster> monster) { return monster && monster->Owner().IsActive(); }
 
-LayerMask MonsterLayer();
-
 Targets MonstersWithin(Vec3 centre, float radius, LayerMask mask);
 
 // These leave out `origin` itself.
-Targets MonstersAround(Monster& origin, float radius, LayerMask mask = MonsterLayer());
+Targets MonstersAround(Monster& origin, float radius, LayerMask mask = Monster::Mask());
 Targets MonstersInLine(Monster& origin, Vec3 direction, float length, LayerMask mask);
 
 }  // namespace Quarrow

@@ -184,7 +184,7 @@ Routine SkillDamageManager::CreateThunderstorm(Vec3 position, AttackAbility abil
 
   for (float elapsed = 0; elapsed < kStormSeconds && GameMgr::IsGaming();
        elapsed += kStormInterval) {
-    for (const Ref<Monster> target : MonstersWithin(position, kStormRadius, MonsterLayer())) {
+    for (const Ref<Monster> target : MonstersWithin(position, kStormRadius, Monster::Mask())) {
       if (!IsInPlay(target)) continue;
       const Ref<Object> bolt = MakeBolt(position + kStrikeHeight, target->Owner());
       bolt->SetLocalScale(kStrikeScale);

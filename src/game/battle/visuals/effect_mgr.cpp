@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/particle_system.h"
-#include "engine/scene/game_time.h"
+#include "game/battle/flow/step_timer.h"
 
 namespace Quarrow {
 namespace {
@@ -27,12 +27,7 @@ void PoolEffect::Describe(Schema<PoolEffect>& s) {
   s.Setting("effectType", &PoolEffect::effectType).Tooltip("Selects the pool that it returns to");
 }
 
-bool PoolEffect::Advance() {
-  mCountTime += Time::kFixedStep;
-  if (mCountTime < kPooledEffectSeconds) return false;
-  mCountTime = 0;
-  return true;
-}
+bool PoolEffect::Advance() { return TimerFires(mCountTime, kPooledEffectSeconds); }
 
 void EffectMgr::Describe(Schema<EffectMgr>& s) {
   s.Include<Singleton_Mono>();

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/game_time.h"
+#include "game/battle/flow/step_timer.h"
 
 namespace Quarrow {
 namespace {
@@ -25,10 +25,7 @@ RigidBody& FragmentCube::Body() {
 }
 
 void FragmentCube::OnFixedStep() {
-  mCountTime += Time::kFixedStep;
-  if (mCountTime < kFragmentSeconds) return;
-  mCountTime = 0;
-  FragmentMgr::Instance()->AddToRecycle(this);
+  if (TimerFires(mCountTime, kFragmentSeconds)) FragmentMgr::Instance()->AddToRecycle(this);
 }
 
 void FragmentMgr::Describe(Schema<FragmentMgr>& s) {
