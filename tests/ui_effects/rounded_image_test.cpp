@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "effects_world.h"
+#include "engine/host/offscreen_canvas.h"
 #include "ui_effects/shader_rounded_image.h"
 
 namespace Quarrow {
@@ -98,6 +99,88 @@ TEST(ShaderRoundedImage, WithoutAnImageItSaysSoAndTriesAgainLater) {
   object->Add<Image>();
   object->Get<ShaderRoundedImage>()->SetGradientAngle(10);
   EXPECT_EQ(MaterialOf(object).GetVector("_Size"), Vec4(512, 512, 0, 0));
+}
+
+TEST(ShaderRoundedImage, WithoutItsShaderItSaysSoAndLeavesTheImageAlone) {
+  TestWorld world{WorldSetup()};
+  RegisterUIEffectComponents();
+  const Ref<Object> object = world.Spawn("{Image: {}, ShaderRoundedImage: {}}");
+  EXPECT_FALSE(object->Get<Image>()->material);
+  EXPECT_THAT(
+      world.TakeErrors(),
+      testing::AllOf(
+          testing::Not(testing::IsEmpty()),
+          testing::Each("找不到Shader: UI/RoundedRect，请确保已导入RoundedRectShader文件")));
+}
+
+// The image fills a screen of 200 by 100, in front of black.
+TEST(ShaderRoundedImage, ItsShaderDrawsEveryProperty) {
+  struct Pixel {
+    int x, y;
+    Color color;
+  };
+  struct Case {
+    std::string settings;
+    std::vector<Pixel> pixels;
+    std::string around = "";
+  };
+  const auto mix = [](float t) { return Lerp(kRed, kBlue, t); };
+  const auto grey = [](float level) { return Lerp(kBlack, kWhite, level); };
+  const std::string fill = "centerColor: '#F00', edgeColor: '#00F', _gradientType: ";
+  const std::string linear = "gradientEasing: Linear, " + fill;
+  const std::string border =
+      "borderWidth: 20, enableBorderGradient: true, borderInnerColor: '#F00', "
+      "borderOuterColor: '#00F', borderGradientType: ";
+  const Case cases[] = {
+      {"cornerRadius: {topLeft: 40, topRight: 0, bottomLeft: 20, bottomRight: 999}",
+       {{8, 91, kBlack},
+        {199, 99, kWhite},
+        {8, 8, kWhite},
+        {3, 3, kBlack},
+        {186, 13, kBlack},
+        {183, 16, kWhite},
+        {14, 0, grey(0.24f)}}},
+      {"borderWidth: 10, borderColor: '#F00'", {{0, 50, kRed}, {9, 50, kRed}, {10, 50, kWhite}}},
+      {"edgeSoftness: 10", {{0, 50, kBlack}, {7, 50, grey(0.5f)}, {15, 50, kWhite}}},
+      {linear + "Horizontal", {{0, 50, kRed}, {50, 50, mix(0.25f)}, {199, 50, kBlue}}},
+      {linear + "Vertical", {{100, 99, kRed}, {100, 25, mix(0.75f)}}},
+      {linear + "Directional, gradientAngle: 90", {{30, 25, mix(0.25f)}}},
+      {linear + "Radial", {{100, 50, kRed}, {150, 50, mix(0.5f)}, {100, 0, kBlue}}},
+      {linear + "Horizontal, gradientOffset: 0.5, gradientFactor: 5",
+       {{90, 50, kRed}, {199, 50, mix(0.5f)}}},
+      {fill + "Horizontal, gradientEasing: EaseIn", {{50, 50, mix(0.06f)}}},
+      {fill + "Horizontal, gradientEasing: EaseOut", {{50, 50, mix(0.44f)}}},
+      {fill + "Horizontal, gradientEasing: EaseInOut", {{50, 50, mix(0.16f)}}},
+      {fill + "Horizontal, gradientEasing: Exponential", {{50, 50, mix(0.6f)}}},
+      {border + "Horizontal", {{50, 5, mix(0.25f)}, {100, 50, kWhite}}},
+      {border + "Radial", {{100, 0, mix(0.975f)}, {100, 15, mix(0.225f)}}},
+      {border + "Directional, borderGradientAngle: 180, borderGradientOffset: 0.5, "
+                "borderGradientFactor: 2, borderGradientEasing: EaseIn",
+       {{150, 5, kRed}, {0, 50, mix(0.25f)}}},
+      {"borderWidth: 10, borderColor: '#FFF'",
+       {{55, 5, grey(0.5f)}, {55, 50, grey(0.5f)}, {45, 50, kBlack}},
+       "ClipRect: {}, CanvasGroup: {alpha: 0.5}, "},
+  };
+
+  EffectsWorld world;
+  world.GetWorld().screen.size = {200, 100};
+  OffscreenCanvas canvas;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    world.Put("{RectTransform: {anchor: stretch}, Image: {color: '#000'}}");
+    const Ref<Object> frame = world.Put("{" + c.around + "RectTransform: {size: 100}}");
+    world.Spawn(
+        "{RectTransform: {size: [200, 100]}, Image: {}, ShaderRoundedImage: {" + c.settings + "}}",
+        frame);
+    world.Step();
+    const Bitmap picture = canvas.Draw();
+    for (const auto& [x, y, color] : c.pixels) {
+      const Color drawn = ToFloats(picture.At(x, y));
+      const Color off = drawn - color;
+      EXPECT_LT(glm::length(Vec3(off.r, off.g, off.b)), 0.03f)
+          << x << ", " << y << " is " << drawn.ToHtml();
+    }
+  }
 }
 
 }  // namespace
