@@ -4,6 +4,7 @@
 #include <EGL/eglext.h>
 
 #include <array>
+#include <utility>
 
 #include "engine/host/gl/painter.h"
 #include "engine/scene/world.h"
@@ -65,7 +66,7 @@ class Framebuffer {
 
 struct OffscreenCanvas::State {
   Context context;
-  Framebuffer sampled{4};
+  Framebuffer sampled{Gl::kSamples};
   Framebuffer resolved{0};
   Gl::Painter painter;
   DrawList unseen;

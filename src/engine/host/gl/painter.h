@@ -10,6 +10,8 @@
 
 namespace Quarrow::Gl {
 
+inline constexpr int kSamples = 4;  // For each pixel of a framebuffer, to smooth edges.
+
 class Painter {
  public:
   // Into the bound framebuffer, which has the size of the world's screen and a depth buffer.
