@@ -30,6 +30,7 @@ void AddFace(MeshData& data, std::vector<Vec3> corners, Vec3 outwards) {
   data.vertices.insert(data.vertices.end(), corners.begin(), corners.end());
   data.normals.resize(data.vertices.size(), glm::normalize(front));
   for (int i = 2; i < Count(corners); ++i) {
+    if (FrontOf(corners[0], corners[i - 1], corners[i]) == Vec3(0)) continue;
     data.triangles.insert(data.triangles.end(), {first, first + i - 1, first + i});
   }
 }

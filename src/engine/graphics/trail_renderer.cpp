@@ -34,7 +34,8 @@ void TrailRenderer::Draw(Stage& stage, const Pose& pose) {
   Band{startWidth, endWidth, startColor, endColor, TextureOf(sprite), material.Get()}.Draw(stage,
                                                                                            path);
 
-  if (mMarks.empty() || glm::distance(mMarks.back().position, pose.position) > minDistance) {
+  if (mMarks.empty() || glm::distance(mMarks.back().position, pose.position) > minDistance ||
+      mMarks.back().time < now - time / 2) {
     mMarks.push_back({pose.position, now});
   }
 }

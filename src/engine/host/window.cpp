@@ -34,6 +34,10 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef SDL_VIDEO_DRIVER_X11
+  // Wayland cannot work without this folder, and would print a complaint of its own.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
 
   // This also turns SIGINT and SIGTERM into the event that closing the window sends.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
