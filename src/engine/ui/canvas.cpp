@@ -57,6 +57,14 @@ Rect Overlap(const Rect& a, const Rect& b) {
   return {min, glm::max(min, glm::min(a.max, b.max))};
 }
 
+// A long list scrolls mostly out of sight, where it should cost no draw calls.
+bool IsCutAway(const Object& object, const Canvas& canvas, const std::optional<Rect>& clip) {
+  if (!clip) return false;
+  const Rect bounds = ScreenBoundsOf(object, canvas);
+  return bounds.max.x < clip->min.x || bounds.min.x > clip->max.x || bounds.max.y < clip->min.y ||
+         bounds.min.y > clip->max.y;
+}
+
 void DrawTree(const Object& object, const Canvas& canvas, Surroundings around, DrawList& list) {
   if (const auto* group = EnabledOn<CanvasGroup>(object)) around.opacity *= group->Alpha();
   if (around.opacity <= 0) return;
@@ -67,7 +75,8 @@ void DrawTree(const Object& object, const Canvas& canvas, Surroundings around, D
 
   list.SetClip(around.clip);
   for (const auto& component : object.Components()) {
-    if (Graphic* graphic = AsShownGraphic(*component)) {
+    Graphic* graphic = AsShownGraphic(*component);
+    if (graphic && !IsCutAway(object, canvas, around.clip)) {
       Guard(graphic, [&] { graphic->Draw(list, RectOf(object), around.opacity); });
     }
   }

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "engine/scene/game_time.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/toggle.h"
+#include "game/battle/flow/game_mgr.h"
+#include "game/screens/menu_world.h"
+
+namespace Quarrow {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> OpenTabScreens() {
+  std::vector<std::string> tables{"HeroPanel", "BeginPanel", "TalentTreePanel"};
+  std::erase_if(tables, [](const std::string& table) { return !IsShown(table); });
+  return tables;
+}
+
+Vec2 PlaceOf(const std::string& path) {
+  return ObjectAt(path).Get<RectTransform>()->AnchoredPosition();
+}
+
+TEST(MainScreen, OpensOnTheComingLevelAndTheChosenHero) {
+  MenuWorld world;
+  GameData::SetCurGameLevel(6);
+  GameData::SetCurHeroIndex(2);
+  world.Boot();
+
+  EXPECT_THAT(OpenTabScreens(), ElementsAre("BeginPanel"));
+  EXPECT_EQ(TextAt("BeginPanel/Level"), "Level 7");
+  EXPECT_TRUE(IsShown("BeginPanel/Stage/Tilt/Actors/Hero3"));
+  EXPECT_FALSE(IsShown("BeginPanel/Stage/Tilt/Actors/Hero1"));
+}
+
+TEST(MainScreen, ATabReplacesTheScreenAndTakesTheSelectedLook) {
+  struct Case {
+    std::string tab, table;
+  };
+  MenuWorld world;
+  world.Boot();
+  std::string before = kBattleTab;
+  for (const auto& [tab, table] : {Case{kHeroesTab, "HeroPanel"},
+                                   {kTalentsTab, "TalentTreePanel"},
+                                   {kBattleTab, "BeginPanel"}}) {
+    world.Tap(tab);
+    world.RunFor(0.3f);
+
+    EXPECT_THAT(OpenTabScreens(), ElementsAre(table));
+    EXPECT_EQ(PlaceOf("MainPanel/Bottom/Select").x, PlaceOf(tab).x);
+    EXPECT_EQ(PlaceOf(tab + "/Icon").y, 40);
+    EXPECT_EQ(PlaceOf(before + "/Icon").y, 0);
+    EXPECT_TRUE(IsShown(tab + "/Name"));
+    EXPECT_FALSE(IsShown(before + "/Name"));
+    EXPECT_FALSE(IsShown(tab + "/RedPoint"));
+    before = tab;
+  }
+}
+
+TEST(MainScreen, TheLockedTabsAndTheSelectedOneChangeNothing) {
+  MenuWorld world;
+  world.Boot();
+  const Ref<Object> screen = ObjectAt("BeginPanel");
+
+  for (const char* tab : {"MainPanel/Bottom/Shop", "MainPanel/Bottom/Trophies", kBattleTab}) {
+    world.Tap(tab);
+    EXPECT_TRUE(screen) << tab;
+    EXPECT_TRUE(ObjectAt(kBattleTab).Get<Toggle>()->IsOn()) << tab;
+  }
+}
+
+TEST(MainScreen, TheCurrencyBarFollowsThePurse) {
+  MenuWorld world;
+  GameData::SetPlayerMoney(9999);
+  world.Boot();
+  EXPECT_EQ(TextAt("MainPanel/Possessions/Coin/Amount"), "9999");
+  EXPECT_EQ(TextAt("MainPanel/Possessions/Stamina/Amount"), "30/30");
+
+  GameData::AddMoney(2501);
+  GameData::AddDiamond(7);
+  GameData::AddStamina(-4);
+  EXPECT_EQ(TextAt("MainPanel/Possessions/Coin/Amount"), "12.50K");
+  EXPECT_EQ(TextAt("MainPanel/Possessions/Diamond/Amount"), "7");
+  EXPECT_EQ(TextAt("MainPanel/Possessions/Stamina/Amount"), "26/30");
+}
+
+TEST(MainScreen, CountsDownToTheNextStamina) {
+  constexpr char kCountdown[] = "MainPanel/Possessions/Stamina/Count down";
+  MenuWorld world;
+  GameData::SetPlayerStamina(29);
+  world.Boot();
+  Preferences& prefs = world.GetWorld().Prefs();
+
+  prefs.SetString("LastUpdateTime", "some time ago");
+  world.Step();
+  EXPECT_FALSE(IsShown(kCountdown));
+
+  // Stored times are whole seconds, and the clock stands a little past one.
+  struct Case {
+    double secondsAgo;
+    const char* text;
+  };
+  for (const auto [secondsAgo, text] : {Case{130, "01:49"}, {239, "00:00"}, {-10, "02:09"}}) {
+    const DateTime then{std::floor(Time::LocalNow().seconds) - secondsAgo};
+    prefs.SetString("LastUpdateTime", then.ToText());
+    world.Step();
+    EXPECT_TRUE(IsShown(kCountdown));
+    EXPECT_EQ(TextAt(kCountdown), text);
+  }
+
+  GameData::SetPlayerStamina(30);
+  world.Step();
+  EXPECT_FALSE(IsShown(kCountdown));
+}
+
+TEST(BeginScreen, StartBeginsOneBattleEvenForTwoTapsInAFrame) {
+  MenuWorld world(GuideStep::UpgradeHero);
+  world.Boot();
+
+  const Vec2 start = ScreenPointOf(ObjectAt(kStartButton));
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::Current().Post({PointerEvent::Kind::Down, start});
+    Input::Current().Post({PointerEvent::Kind::Up, start});
+  }
+  world.Step();
+
+  EXPECT_TRUE(GameMgr::IsGaming());
+  EXPECT_EQ(GameData::GetLevelAttempts(0), 1);
+  EXPECT_FALSE(IsShown("MainPanel"));
+  EXPECT_EQ(GameData::GuideIndex(), 3);
+  EXPECT_EQ(GameData::PlayerStamina(), 30);
+  GameData::AddMoney(1);  // The closed screen no longer listens.
+}
+
+}  // namespace
+}  // namespace Quarrow

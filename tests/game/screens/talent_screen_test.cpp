@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/ui/pointer_router.h"
+#include "game/screens/menu_world.h"
+#include "game/screens/talents/talent_tree_item.h"
+
+namespace Quarrow {
+namespace {
+
+using testing::ElementsAre;
+
+Object& Track() { return ObjectAt("TalentTreePanel/Scroll View/Viewport/Content"); }
+
+Ref<TalentTreeItem> TalentNode(int row) {
+  const auto nodes = Track().GetAllInChildren<TalentTreeItem>();
+  return At(nodes, row);
+}
+
+// From top to bottom, with neither bar nor shelf over it.
+bool IsInView(Ref<TalentTreeItem> node) {
+  const Object& object = node->Owner();
+  const float reach = 0.49f * RectOf(object).Size().y;
+  const auto canvas = object.GetInParents<Camera>();
+  return std::ranges::all_of(std::array{-reach, reach}, [&](float y) {
+    const Vec3 edge = object.WorldPose().ToOuter(Vec3(0, y, 0));
+    return HitAt(canvas->WorldToScreenPoint(edge)).Get() == &object;
+  });
+}
+
+TEST(TalentScreen, TheTrackShowsWhatIsBought) {
+  MenuWorld world;
+  GameData::SetTalentUnlockProgress(2);
+  world.Boot();
+  world.Tap(kTalentsTab);
+
+  EXPECT_EQ(TextAt("TalentTreePanel/TalentLevel"), Format("2/{0}", Count(TalentRows())));
+  EXPECT_EQ(TextAt("TalentTreePanel/UpgradeBtn/Price"), ToText(TalentRows()[2].UnlockPrice));
+  for (int row = 0; row < 4; ++row) {
+    const TalentTreeItem& node = *TalentNode(row);
+    const auto& icons = row < 2 ? node.allIconSprites : node.allIconGraySprites;
+    EXPECT_EQ(node.gotSign->IsActive(), row < 2);
+    EXPECT_EQ(node.frameImage->sprite, node.allFrameSprites[row < 2]);
+    EXPECT_EQ(node.iconImage->sprite, icons[static_cast<int>(TalentRows()[row].Type)]);
+    EXPECT_EQ(node.indexTMP->GetText(), ToText(row + 1));
+    EXPECT_EQ(node.valueTMP->GetText(), Format("+{0}", TalentRows()[row].AddValue));
+  }
+
+  std::vector<float> filledAt;
+  for (const auto& child : Track().Children()) {
+    if (!child->Get<TalentTreeItem>() && child->Child(0).Get<Image>()->FillAmount() > 0) {
+      filledAt.push_back(child->Get<RectTransform>()->AnchoredPosition().y);
+    }
+  }
+  EXPECT_THAT(filledAt, ElementsAre(1000));
+  EXPECT_EQ(Track().ChildCount(), 2 * Count(TalentRows()) - 1);
+}
+
+TEST(TalentScreen, ATalentIsBoughtForExactlyItsPrice) {
+  MenuWorld world;
+  world.Boot();
+  GameData::SetPlayerMoney(TalentRows()[0].UnlockPrice);
+  world.Tap(kTalentsTab);
+  EXPECT_FALSE(IsGreyed(kTalentButton));
+
+  world.Tap(kTalentButton);
+  EXPECT_EQ(TextAt("MainPanel/Possessions/Coin/Amount"), "0");
+  EXPECT_TRUE(TalentNode(0)->buyEffect->IsActive());
+  EXPECT_FALSE(TalentNode(1)->buyEffect->IsActive());
+  EXPECT_TRUE(IsGreyed(kTalentButton));
+  EXPECT_FALSE(world.ShowsTip("MainPanel"));
+
+  world.Tap(kTalentButton);
+  EXPECT_TRUE(world.ShowsTip("MainPanel"));
+  EXPECT_EQ(GameData::TalentUnlockProgress(), 1);
+  EXPECT_EQ(GameData::PlayerMoney(), 0);
+}
+
+TEST(TalentScreen, TheNextTalentIsInViewOnOpeningAndAfterEachPurchase) {
+  for (const Vec2& shape : kScreenShapes) {
+    MenuWorld world;
+    world.GetWorld().screen.size = shape;
+    GameData::SetPlayerMoney(1'000'000);
+    world.Boot();
+    world.Tap(kTalentsTab);
+    for (int next = 0; next < Count(TalentRows()); ++next) {
+      ASSERT_TRUE(IsInView(TalentNode(next))) << "bought up to " << next << " at " << shape.x;
+      world.Tap(kBattleTab);
+      world.Tap(kTalentsTab);
+      ASSERT_TRUE(IsInView(TalentNode(next))) << "opened on " << next << " at " << shape.x;
+      world.Tap(kTalentButton);
+      world.RunFor(0.35f);
+    }
+
+    const int coins = GameData::PlayerMoney();
+    world.Tap(kTalentButton);
+    EXPECT_EQ(TextAt("TalentTreePanel/UpgradeBtn/Price"), "Max");
+    EXPECT_EQ(GameData::TalentUnlockProgress(), Count(TalentRows()));
+    EXPECT_EQ(GameData::PlayerMoney(), coins);
+    EXPECT_FALSE(world.ShowsTip("MainPanel"));
+  }
+}
+
+TEST(TalentScreen, DraggingFromNodeToNodeReachesTheLast) {
+  MenuWorld world;
+  world.Boot();
+  world.Tap(kTalentsTab);
+
+  for (int row = 1; row < Count(TalentRows()); ++row) {
+    ASSERT_TRUE(IsInView(TalentNode(row))) << row;
+    const Vec2 grip = ScreenPointOf(TalentNode(row)->Owner());
+    world.Press(grip);
+    world.MoveTo({grip.x, 900});
+    world.RunFor(0.5f);  // Held still, so that it is no fling.
+    world.Release();
+  }
+  EXPECT_FALSE(IsInView(TalentNode(0)));
+}
+
+TEST(TalentScreen, AStoredProgressOutsideTheTableCountsAsTheNearest) {
+  MenuWorld world;
+  world.Boot();
+  const int rows = Count(TalentRows());
+  for (const auto& [stored, shown] : {std::pair{-3, 0}, {rows + 5, rows}}) {
+    GameData::SetTalentUnlockProgress(stored);
+    world.Tap(kTalentsTab);
+    EXPECT_EQ(TextAt("TalentTreePanel/TalentLevel"), Format("{0}/{1}", shown, rows));
+    world.Tap(kBattleTab);
+  }
+}
+
+}  // namespace
+}  // namespace Quarrow
