@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kClearance = 0.01f;  // Between a ball and the surface that it is placed at.
 constexpr Rect kField{{-10, -10}, {10, 30}};  // In x and z.
+constexpr int kWallsInACorner = 2;
 
 // Each monster of a rally sounds a little higher than the last.
 constexpr float pitchIncrement = 0.08f;
@@ -68,24 +69,31 @@ void BaseBullet::OnFixedStep() {
       EndFlight();
       return;
     }
-    if (IsInLayerMask(layer, shooter.monsterMask)) rebounded = MeetMonster(*hit);
+    if (IsInLayerMask(layer, shooter.monsterMask)) {
+      isCollision = true;
+      if (Penetrates()) {
+        LookPastMonsters(reach);
+      } else {
+        rebounded = MeetMonster(*hit);
+      }
+    }
     if (IsInLayerMask(layer, shooter.backMask)) MeetFarWall(*hit);
   }
 
   const Vec3 position = Owner().Position();
-  rb->MovePosition(rebounded ? ShortOfWalls(position, step) : position + step);
+  rb->MovePosition(rebounded ? SlideAlongWalls(position, step) : position + step);
   if (!kField.Contains({position.x, position.z})) EndFlight();
+}
+
+std::optional<Hit> BaseBullet::CastAtWalls(Vec3 origin, Vec3 direction, float length) const {
+  const LayerMask walls = shootManager->reflectMask | shootManager->backMask;
+  return Physics::CastRay(origin, direction, length, walls);
 }
 
 // The far wall hides the part of a side wall that lies behind it. A ball placed there would be
 // inside the far wall, where no ray finds that any more.
-std::optional<Hit> BaseBullet::CastAtWalls(Vec3 direction, float length) const {
-  const LayerMask walls = shootManager->reflectMask | shootManager->backMask;
-  return Physics::CastRay(Owner().Position(), direction, length, walls);
-}
-
 void BaseBullet::MeetWall(float reach) {
-  const std::optional<Hit> hit = CastAtWalls(moveDir, reach);
+  const std::optional<Hit> hit = CastAtWalls(Owner().Position(), moveDir, reach);
   if (!hit || !IsInLayerMask(LayerOf(*hit), shootManager->reflectMask)) return;
   isCollision = true;
   if (backToPlayer) return;
@@ -94,9 +102,6 @@ void BaseBullet::MeetWall(float reach) {
 }
 
 bool BaseBullet::MeetMonster(const Hit& hit) {
-  isCollision = true;
-  if (Penetrates()) return false;
-
   ++monsterHitCount;
   PlayFeedback(GameFeedbackType::Ball_HitMonster,
                std::min(1 + pitchIncrement * monsterHitCount, maxPitchMultiplier));
@@ -104,6 +109,12 @@ bool BaseBullet::MeetMonster(const Hit& hit) {
   if (backToPlayer) return false;
   BounceOff(hit);
   return true;
+}
+
+// A monster that the ball will pass through must not hide the far wall behind it.
+void BaseBullet::LookPastMonsters(float reach) {
+  if (const auto hit = Physics::CastRay(Owner().Position(), moveDir, reach, shootManager->backMask))
+    MeetFarWall(*hit);
 }
 
 void BaseBullet::MeetFarWall(const Hit& hit) {
@@ -121,9 +132,16 @@ void BaseBullet::BounceOff(const Hit& hit) {
 
 // A rebound off a monster moves the ball on before its step, to where no ray has looked. Were that
 // step to end inside a wall, the ball would not have turned there, and would fly straight through.
-Vec3 BaseBullet::ShortOfWalls(Vec3 position, Vec3 step) const {
-  const std::optional<Hit> wall = CastAtWalls(step, glm::length(step) + kClearance);
-  return wall ? JustOff(*wall) : position + step;
+// Stopping it dead would wedge it beside the monster, so it slides.
+Vec3 BaseBullet::SlideAlongWalls(Vec3 position, Vec3 step) const {
+  for (int met = 0; met < kWallsInACorner; ++met) {
+    const std::optional<Hit> wall = CastAtWalls(position, step, glm::length(step) + kClearance);
+    if (!wall) break;
+    const Vec3 rest = position + step - wall->point;
+    position = JustOff(*wall);
+    step = rest - glm::dot(rest, wall->normal) * wall->normal;
+  }
+  return position + step;
 }
 
 void BaseBullet::OnTriggerContact(Collider& other) {

@@ -94,12 +94,13 @@ class BaseBullet : public Component, public TriggerListener {
   void RefreshTrigger();
   void Halt();
 
-  std::optional<Hit> CastAtWalls(Vec3 direction, float length) const;
+  std::optional<Hit> CastAtWalls(Vec3 origin, Vec3 direction, float length) const;
   void MeetWall(float reach);
   bool MeetMonster(const Hit& hit);  // True when the ball rebounds.
+  void LookPastMonsters(float reach);
   void MeetFarWall(const Hit& hit);
   void BounceOff(const Hit& hit);
-  Vec3 ShortOfWalls(Vec3 position, Vec3 step) const;
+  Vec3 SlideAlongWalls(Vec3 position, Vec3 step) const;
   void Strike(const Collider& collider);
   void EndFlight();
 

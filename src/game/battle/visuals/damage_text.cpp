@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/graphics/world_text.h"
-#include "engine/tween/tween.h"
+#include "engine/scene/game_time.h"
 
 namespace Quarrow {
 namespace {
@@ -20,13 +20,9 @@ constexpr float criticalScale = 1.05f;
 constexpr float megaCriticalScale = 1.1f;
 constexpr float smallScale = 0.65f;
 
-struct Pop {
-  float seconds;
-  Ease ease;
-};
-constexpr Pop kPlainPop{0.3f, Ease::Linear};
-constexpr Pop kCriticalPop{0.4f, Ease::OutBack};
-constexpr Pop kMegaCriticalPop{0.5f, Ease::OutElastic};
+constexpr DamageText::Pop kPlainPop{0.3f, Ease::Linear};
+constexpr DamageText::Pop kCriticalPop{0.4f, Ease::OutBack};
+constexpr DamageText::Pop kMegaCriticalPop{0.5f, Ease::OutElastic};
 
 constexpr float kScatter = 0.5f;
 constexpr float kTowardsCamera = -0.1f;
@@ -75,17 +71,24 @@ void DamageText::Init(int rDamage, Vec3 rOriPos, DamageDisplayType displayType, 
   Generator& scatter = DamageTextMgr::Instance()->scatter;
   const float x = scatter.Range(-kScatter, kScatter);
   const float y = scatter.Range(0.f, kScatter);
-  const Vec3 start = rOriPos + Vec3(x, y, kTowardsCamera);
-  Owner().SetPosition(start);
+  Owner().SetPosition(rOriPos + Vec3(x, y, kTowardsCamera));
   Owner().SetLocalScale(0);
 
   const bool isCritical = displayType == DamageDisplayType::Critical;
   const bool isMega = isCritical && normalDamage > 0 && rDamage / 2 >= normalDamage;
-  const Pop pop = isMega ? kMegaCriticalPop : isCritical ? kCriticalPop : kPlainPop;
-  TweenScale(Owner(), GetScaleForType(displayType, isDoT, isMega), pop.seconds).SetEase(pop.ease);
-  TweenPositionY(Owner(), start.y + kRise, kRiseSeconds).SetEase(Ease::Linear).OnComplete([this] {
-    DamageTextMgr::Instance()->RecoveryInstance(this);
-  });
+  mPop = isMega ? kMegaCriticalPop : isCritical ? kCriticalPop : kPlainPop;
+  mScale = GetScaleForType(displayType, isDoT, isMega);
+  mStart = Owner().LocalPosition();
+  mAge = 0;
+}
+
+// Not tweens: a busy wave shows hundreds of numbers a second, and those would allocate for each.
+void DamageText::OnUpdate() {
+  const bool isPopping = mAge < mPop.seconds;
+  mAge += Time::Delta();
+  if (isPopping) Owner().SetLocalScale(mScale * ApplyEase(mPop.ease, Clamp01(mAge / mPop.seconds)));
+  Owner().SetLocalPosition(mStart + kUp * (kRise * Clamp01(mAge / kRiseSeconds)));
+  if (mAge >= kRiseSeconds) DamageTextMgr::Instance()->RecoveryInstance(this);
 }
 
 void DamageText::SetDamageStyle(DamageDisplayType displayType) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/random.h"
+#include "engine/tween/ease.h"
 #include "game/battle/monsters/attack_ability.h"
 #include "game/battle/visuals/pool.h"
 #include "game/services/singleton_mono.h"
@@ -12,6 +13,12 @@ class WorldText;
 
 class DamageText final : public Component {
  public:
+  // How a number grows to its size.
+  struct Pop {
+    float seconds = 0;
+    Ease ease = Ease::Linear;
+  };
+
   static void Describe(Schema<DamageText>& s);
 
   // `isDoT` marks the tick of a status effect. `normalDamage` is what the hit would have dealt
@@ -19,10 +26,17 @@ class DamageText final : public Component {
   void Init(int rDamage, Vec3 rOriPos, DamageDisplayType displayType = DamageDisplayType::Normal,
             bool isDoT = false, int normalDamage = 0);
 
+  void OnUpdate() override;
+
   Ref<WorldText> normalTMP;
 
  private:
   void SetDamageStyle(DamageDisplayType displayType);
+
+  Pop mPop;
+  float mScale = 1;
+  Vec3 mStart;
+  float mAge = 0;
 };
 
 class DamageTextMgr final : public Singleton_Mono<DamageTextMgr> {

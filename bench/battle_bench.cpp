@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/graphics/line_renderer.h"
+#include "engine/scene/game_time.h"
+#include "support/game/busy_battle.h"
+
+namespace {
+
+std::int64_t gAllocations = 0;
+
+}  // namespace
+
+// Counts what the whole program allocates.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace Quarrow {
+namespace {
+
+benchmark::Counter PerIteration(std::int64_t total) {
+  return {static_cast<double>(total), benchmark::Counter::kAvgIterations};
+}
+
+// One headless frame with that many balls in flight among 150 monsters.
+void BattleFrame(benchmark::State& state) {
+  BusyBattle battle(static_cast<int>(state.range(0)));
+  const std::int64_t damageBefore = battle.DamageDealt();
+  const std::int64_t allocationsBefore = gAllocations;
+  for (auto _ : state) battle.Frame();
+  state.counters["allocations"] = PerIteration(gAllocations - allocationsBefore);
+  state.counters["damage"] = PerIteration(battle.DamageDealt() - damageBefore);
+}
+BENCHMARK(BattleFrame)
+    ->Arg(25)
+    ->Arg(100)
+    ->Arg(400)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+// A whole frame of one fixed step, in which 100 balls of every type fly up the corridor between the
+// monsters and hit nothing.
+void BallSteps(benchmark::State& state) {
+  BusyBattle battle(100);
+  battle.Shooter().SetCanControl(false);
+  battle.Shooter().Owner().Get<LineRenderer>()->SetEnabled(false);
+  const auto frame = [&] {
+    for (const Ref<BaseBullet> ball : battle.Shooter().AllBullets())
+      battle.Launch(ball, {0, 6}, {0, 1});
+    battle.Step(Time::kFixedStep);
+  };
+  while (Time::Now() < 20) frame();  // Until the last clone and status effect have gone.
+
+  const std::int64_t allocationsBefore = gAllocations;
+  for (auto _ : state) frame();
+  const std::int64_t allocations = gAllocations - allocationsBefore;
+  state.counters["allocations"] = static_cast<double>(allocations);
+}
+BENCHMARK(BallSteps)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Quarrow

@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/graphics/lightning_line.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/scene/scene.h"
+#include "support/game/ball_world.h"
+
+namespace Quarrow {
+namespace {
+
+using enum BulletType;
+using testing::AnyOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Monsters = std::vector<Ref<Monster>>;
+
+Monsters PlaceAll(std::initializer_list<Vec2> cells) {
+  Monsters monsters;
+  for (const Vec2& cell : cells) monsters.push_back(BallWorld::Place(cell.x, cell.y));
+  return monsters;
+}
+
+std::vector<int> Losses(const Monsters& monsters) {
+  std::vector<int> losses;
+  for (const Ref<Monster> monster : monsters) losses.push_back(BallWorld::Lost(monster));
+  return losses;
+}
+
+// What each of so many hits takes.
+std::vector<int> Hits(Ref<BaseBullet> ball, Ref<Monster> monster, int count) {
+  std::vector<int> hits;
+  for (int i = 0; i < count; ++i) {
+    const int before = BallWorld::Lost(monster);
+    ball->CollisionEvent(*monster);
+    hits.push_back(BallWorld::Lost(monster) - before);
+  }
+  return hits;
+}
+
+// In play, and out of everything's way.
+Ref<BaseBullet> Hovering(const std::vector<BulletType>& types, int level = 1) {
+  return BallWorld::Launch(BallWorld::Give(types, level), {0, 2}, {0, 0});
+}
+
+int Bolts() { return Count(FindAll<LightningLine>()); }
+
+TEST(BallHit, ACritBallMultipliesOneHitInFive) {
+  BallWorld battle;
+  battle.SetValue(Crit, 150);
+  const std::vector<int> hits = Hits(Hovering({Crit}), battle.Place(0, 8), 300);
+  EXPECT_THAT(hits, Each(AnyOf(100, 150)));
+  EXPECT_NEAR(std::ranges::count(hits, 150), 60, 20);
+}
+
+TEST(BallHit, ACriticalHitNeverDealsLessThanAPlainOne) {
+  BallWorld battle({.hero = 2, .heroLevel = 1});
+  EXPECT_THAT(Hits(Hovering({Normal}), battle.Place(0, 8), 50), Each(100));
+}
+
+TEST(BallHit, AHealBallRestoresATwentiethByChance) {
+  BallWorld battle;
+  const Ref<Monster> monster = battle.Place(0, 8);
+  battle.TheHero().ChangeHP(-500);
+  Hits(Hovering({Heal}), monster, 20);
+  EXPECT_EQ(battle.TheHero().CurHP(), 500);
+
+  battle.SetValue(Heal, 100);
+  Hits(Hovering({Heal}), monster, 1);
+  EXPECT_EQ(battle.TheHero().CurHP(), 550);
+  EXPECT_TRUE(Object::Find("HealEff"));
+}
+
+TEST(BallHit, ASplitBallDealsItsShareAndReleasesOneCloneAShot) {
+  BallWorld battle;
+  battle.SetValue(BulletType::Split, 50);
+  const Ref<Monster> monster = battle.Place(0, 8);
+  const Ref<BaseBullet> ball = Hovering({BulletType::Split, Speed}, 3);
+  EXPECT_THAT(Hits(ball, monster, 2), ElementsAre(60, 60));
+  ASSERT_EQ(ShootManager::GetBulletCount(), 2);
+
+  const Ref<BaseBullet> clone = FindAll<BaseBullet>().back();
+  EXPECT_TRUE(clone->isSplitBullet);
+  EXPECT_EQ(clone->Owner().ChildCount(), ball->Owner().ChildCount());
+  EXPECT_FLOAT_EQ(clone->Owner().LocalScale().x, ball->bulletScale * 0.6f);
+  EXPECT_FLOAT_EQ(clone->addSpeedValue, 2.1f);
+  EXPECT_NEAR(glm::length(clone->moveDir), 1, 1e-5f);
+  EXPECT_EQ(clone->moveDir.y, 0);
+  EXPECT_THAT(Hits(clone, monster, 1), ElementsAre(60));
+  EXPECT_EQ(ShootManager::GetBulletCount(), 2);
+
+  ball->RefreshAllState();
+  Hits(ball, monster, 1);
+  EXPECT_EQ(ShootManager::GetBulletCount(), 3);
+}
+
+TEST(BallHit, ABlastDealsDoubleToAllNearbyAndTheStruckMonsterToo) {
+  BallWorld battle;
+  battle.SetValue(FireMax, 100);
+  const Monsters monsters = PlaceAll({{0, 8}, {1, 9}, {3, 8}});
+  Hits(Hovering({FireMax}), monsters[0], 1);
+  EXPECT_THAT(Losses(monsters), ElementsAre(300, 200, 0));
+  EXPECT_TRUE(Object::Find("BoomEff"));
+  battle.RunFor(2.1f);
+  EXPECT_FALSE(Object::Find("BoomEff"));
+}
+
+TEST(BallHit, StrongIceHitsTwiceOneTimeInFive) {
+  BallWorld battle;
+  const Ref<Monster> monster = battle.Place(0, 8);
+  const Ref<BaseBullet> ball = Hovering({IceMax});
+  Hits(ball, monster, 1);  // From here on the monster is iced, and takes a quarter more.
+  const std::vector<int> hits = Hits(ball, monster, 300);
+  EXPECT_THAT(hits, Each(AnyOf(125, 250)));
+  EXPECT_NEAR(std::ranges::count(hits, 250), 60, 20);
+}
+
+TEST(BallHit, PoisonSpreadsToSoManyNeighboursThatHaveNoneYet) {
+  BallWorld battle;
+  battle.SetValue(PoisonMax, 2);
+  const Ref<Monster> struck = battle.Place(0, 8), distant = battle.Place(4, 8);
+  const Monsters neighbours = PlaceAll({{1, 8}, {-1, 8}, {0, 9}});
+  const Ref<BaseBullet> ball = Hovering({PoisonMax});
+
+  Hits(ball, struck, 1);
+  EXPECT_THAT(Losses(neighbours), UnorderedElementsAre(100, 100, 0));
+  Hits(ball, struck, 2);
+  EXPECT_THAT(Losses(neighbours), Each(100));
+  EXPECT_EQ(battle.Lost(distant), 0);
+}
+
+TEST(ElectricChain, HopsAsOftenAsTheBallAllowsAndThenHurtsAllItReached) {
+  struct Case {
+    BulletType type;
+    int level, value;
+    std::vector<int> losses;
+  };
+  for (const auto& [type, level, value, losses] : {Case{Electric, 1, 40, {100, 40, 0, 0, 0}},
+                                                   {Electric, 5, 50, {140, 70, 70, 0, 0}},
+                                                   {ElectricMax, 1, 3, {100, 100, 100, 100, 0}}}) {
+    BallWorld battle;
+    battle.SetValue(type, value);
+    battle.Skills().electricCheckRange = 1;
+    const Monsters line = PlaceAll({{0, 8}, {0, 9}, {0, 10}, {0, 11}, {0, 12}});
+    Hits(Hovering({type}, level), line[0], 1);
+    line[0]->Owner().SetActive(false);  // Or the second hop might lead back to it.
+
+    battle.RunFor(0.15f);
+    EXPECT_EQ(Bolts(), 1);
+    EXPECT_EQ(battle.Lost(line[1]), 0);
+    battle.RunFor(0.8f);
+    EXPECT_EQ(Losses(line), losses);
+    EXPECT_EQ(Bolts(), 0);
+  }
+}
+
+TEST(ElectricChain, EndsHarmlesslyWhenTheBattleHalts) {
+  BallWorld battle;
+  const Monsters pair = PlaceAll({{0, 8}, {0, 9}});
+  battle.Skills().ElectricAroundMonster(pair[0], 1, HitOf(100));
+  battle.Game().GameChangePause(true);
+  battle.RunFor(0.3f);
+  EXPECT_THAT(Losses(pair), Each(0));
+  EXPECT_EQ(Bolts(), 0);
+}
+
+TEST(ElectricChain, StopsAtAMonsterThatDiesAndHurtsThoseBefore) {
+  BallWorld battle;
+  battle.Skills().electricCheckRange = 1;
+  const Monsters line = PlaceAll({{0, 8}, {0, 9}, {0, 10}, {0, 11}});
+  battle.Skills().ElectricAroundMonster(line[0], 3, HitOf(100));
+  line[0]->Owner().SetActive(false);
+  battle.RunFor(0.3f);
+  line[2]->BeKilled();
+  battle.RunFor(0.6f);
+  EXPECT_THAT(Losses({line[1], line[3]}), ElementsAre(100, 0));
+}
+
+TEST(Thunderstorm, StrikesAllBelowItTenTimesAndClearsAway) {
+  BallWorld battle;
+  const Monsters monsters = PlaceAll({{0, 8}, {1, 9}, {4, 8}});
+  battle.Skills().StartRoutine(battle.Skills().CreateThunderstorm({0, 0, 8}, HitOf(100)));
+  EXPECT_THAT(Losses(monsters), ElementsAre(30, 30, 0));
+  battle.RunFor(5.5f);
+  EXPECT_THAT(Losses(monsters), ElementsAre(300, 300, 0));
+  EXPECT_EQ(Bolts(), 0);
+}
+
+TEST(Laser, WeakensWithDistanceAndCompletesEvenInAPause) {
+  BallWorld battle;
+  const Monsters line = PlaceAll({{0, 8}, {0, 9}, {0, 6}, {0, 11}, {0, 4}, {0, 18}, {3, 8}});
+  battle.Skills().ShootLaserMonster(line[0], /*max=*/false, HitOf(100));
+  battle.Game().GameChangePause(true);
+  battle.RunFor(0.25f);
+  EXPECT_THAT(Losses(line), Each(0));
+  battle.RunFor(0.35f);
+  EXPECT_THAT(Losses(line), ElementsAre(100, 85, 72, 61, 52, 44, 0));
+  EXPECT_FALSE(Object::Find("Laser"));
+}
+
+TEST(Laser, CrossesTheLaneSometimesFromLevelThreeAndAlwaysFromFive) {
+  struct Case {
+    int level, fewest, most;
+  };
+  BallWorld battle;
+  battle.SetValue(Laser, 100);
+  const Ref<Monster> struck = battle.Place(0, 8);
+  for (const auto [level, fewest, most] : {Case{2, 0, 0}, {3, 10, 30}, {5, 40, 40}}) {
+    const int before = Count(FindAll<LineRenderer>());
+    Hits(battle.Give({Laser}, level), struck, 40);
+    const int crossing = (Count(FindAll<LineRenderer>()) - before) / 2 - 40;
+    EXPECT_GE(crossing, fewest) << level;
+    EXPECT_LE(crossing, most) << level;
+  }
+}
+
+TEST(CritChain, StrikesThreeNeighboursAtMostEveryTwoSecondsAcrossAllBalls) {
+  BallWorld battle({.hero = 2, .heroLevel = 12});
+  battle.TheHero().IsDeadlyStrike = false;
+  const Ref<Monster> struck = battle.Place(0, 8);
+  const Monsters around = PlaceAll({{1, 8}, {-1, 8}, {0, 9}, {0, 7}, {1, 9}});
+  battle.RunFor(2);
+
+  Hits(Hovering({Normal}), struck, 5);
+  Hits(Hovering({Normal}), struck, 5);
+  battle.RunFor(0.2f);
+  EXPECT_THAT(Losses(around), UnorderedElementsAre(400, 400, 400, 0, 0));
+
+  battle.RunFor(2);
+  Hits(Hovering({Normal}), struck, 5);
+  EXPECT_EQ(Bolts(), 3);
+  battle.Game().GameChangePause(true);
+  battle.RunFor(0.2f);
+  EXPECT_THAT(Losses(around), Each(AnyOf(400, 0)));
+  EXPECT_EQ(Bolts(), 0);
+}
+
+}  // namespace
+}  // namespace Quarrow

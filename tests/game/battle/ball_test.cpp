@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/trail_renderer.h"
+#include "support/game/ball_world.h"
+
+namespace Quarrow {
+namespace {
+
+using enum BulletType;
+using testing::ElementsAre;
+using Types = std::vector<BulletType>;
+
+TEST(Ball, AttackFollowsItsRowAndLevelAndAMixTakesTheMean) {
+  BallWorld battle;
+  battle.Row(Ice).Attack = 60;
+  battle.Row(Ice).MaxLevel = 7;
+
+  const Ref<BaseBullet> fire = battle.Give({Fire}, 3);
+  EXPECT_EQ(fire->attack, 120);
+  fire->LevelUp();
+  EXPECT_EQ(fire->attack, 130);
+
+  const Ref<BaseBullet> mixed = battle.Give({Fire, Ice});
+  EXPECT_EQ(mixed->attack, 80);
+  EXPECT_EQ(mixed->maxLevel, 7);
+  EXPECT_EQ(mixed->CurName(), battle.Row(Fire).Name + "+" + battle.Row(Ice).Name);
+}
+
+TEST(Ball, WorksOnWithoutItsRow) {
+  BallWorld battle;
+  battle.Row(Ice).Type = "Lost";
+
+  const Ref<BaseBullet> single = battle.Give({Ice});
+  const Ref<BaseBullet> mixed = battle.Give({Fire, Ice});
+  EXPECT_THAT(battle.TakeErrors(), ElementsAre("无法找到类型 Ice 的技能信息",
+                                               "合成球初始化时无法找到技能信息：Fire 或 Ice"));
+  EXPECT_EQ(single->CurName(), "Ice");
+  EXPECT_EQ(single->attack, 0);
+  EXPECT_EQ(mixed->CurName(), "Fire+Ice");
+  EXPECT_EQ(mixed->attack, 50);
+  EXPECT_EQ(mixed->maxLevel, 5);
+}
+
+TEST(Ball, ALevelAboveTheTopCountsAsTheTop) {
+  BallWorld battle({.hero = 0, .heroLevel = 15});
+  const Ref<BaseBullet> ball = battle.Give({Fire}, 5);
+  EXPECT_EQ(ball->Level(), 6);
+  EXPECT_TRUE(ball->IsMaxLevel());
+  ball->LevelUp();
+  EXPECT_EQ(ball->Level(), 6);
+}
+
+TEST(Ball, FastTypesGainSpeedWithTheirLevel) {
+  struct Case {
+    Types types;
+    int level;
+    float factor;
+  };
+  BallWorld battle;
+  for (const auto& [types, level, factor] : {Case{{Normal}, 5, 1},
+                                             {{Speed}, 1, 2.5f},
+                                             {{Penetrate}, 2, 1.1f},
+                                             {{Penetrate}, 7, 1.5f},
+                                             {{Penetrate, Speed}, 5, 4.6f}}) {
+    EXPECT_FLOAT_EQ(battle.Launch(battle.Give(types, level), {}, {0, 1})->addSpeedValue, factor);
+  }
+}
+
+TEST(Ball, EveryTypeIsDressedAndOnlySpeedHasNoTrail) {
+  BallWorld battle;
+  for (int value = 0; value < kBulletTypeCount; ++value) {
+    const auto type = static_cast<BulletType>(value);
+    SCOPED_TRACE(EnumName(type));
+    const Ref<BaseBullet> ball = battle.Give({type});
+    const Object& object = ball->Owner();
+    EXPECT_EQ(object.Child(0).Name(), EnumName(type));
+    EXPECT_TRUE(battle.Skills().GetTypeMaterial(type));
+    EXPECT_EQ(static_cast<bool>(object.GetInChildren<TrailRenderer>()), type != Speed);
+    EXPECT_FLOAT_EQ(object.LocalScale().x, ball->bulletScale * (type == Mini ? 0.6f : 1));
+  }
+}
+
+TEST(Ball, AMixShowsBothTypesAndAPairOfElementsItsOwnLook) {
+  BallWorld battle;
+  const SkillDamageManager& tables = battle.Skills();
+  const Object& halves = battle.Give({Laser, Fire})->Owner().Child(0);
+  EXPECT_EQ(halves.Child(0).Get<MeshRenderer>()->material, tables.GetTypeMaterial(Laser));
+  EXPECT_EQ(halves.Child(1).Get<MeshRenderer>()->material, tables.GetTypeMaterial(Fire));
+
+  EXPECT_EQ(tables.GetBulletShow({Ice, Fire}), tables.GetBulletShow({Fire, Ice}));
+  EXPECT_EQ(battle.Give({Ice, Fire})->Owner().Child(0).Name(),
+            tables.GetBulletShow({Fire, Ice})->Name());
+  EXPECT_FALSE(tables.GetBulletShow({Fire, Laser}));
+}
+
+TEST(SkillTable, AnswersWithTheFirstRowThatMatches) {
+  BallWorld battle;
+  const SkillDamageManager& table = battle.Skills();
+  const std::string fireName = battle.Row(Fire).Name;
+  battle.Row(Heal).Type = "Fire";
+
+  EXPECT_EQ(table.GetTypeName(Fire), fireName);
+  EXPECT_EQ(table.GetSkillInfoById(battle.Row(Ice).ID), &battle.Row(Ice));
+  EXPECT_EQ(table.GetDamage(Fire, 2), 1100);
+  EXPECT_EQ(table.GetTypeName(Heal), "");
+  EXPECT_EQ(table.GetTypeDescription(Heal), "");
+}
+
+}  // namespace
+}  // namespace Quarrow

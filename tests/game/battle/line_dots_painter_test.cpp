@@ -1,0 +1,83 @@
+#include "game/battle/visuals/line_dots_painter.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "support/test_world.h"
+
+namespace Quarrow {
+namespace {
+
+class AimDots : public testing::Test {
+ protected:
+  AimDots() {
+    RegisterComponents<LineDotsPainter>();
+    root = world.Spawn(R"(
+      LineDotsPainter:
+      children:
+        Aim: {LineRenderer: {}}
+        Dots_Stray: {LineRenderer: {points: [[0, 0, 0], [0, 0, 9]]}}
+    )");
+    line = root->FindChild("Aim")->Get<LineRenderer>();
+  }
+
+  std::vector<Pose> Paint(std::vector<Vec3> points) {
+    line->points = std::move(points);
+    world.Step();
+    std::vector<Pose> dots;
+    for (const Ref<SpriteRenderer> dot : root->GetAllInChildren<SpriteRenderer>())
+      dots.push_back(dot->Owner().WorldPose());
+    return dots;
+  }
+
+  TestWorld world;
+  Ref<Object> root;
+  Ref<LineRenderer> line;
+};
+
+TEST_F(AimDots, SpreadEvenlyBetweenTheInsets) {
+  struct Case {
+    float length;
+    int count;
+    float first, last;
+  };
+  for (const auto [length, count, first, last] :
+       {Case{10.44f, 26, 0.12f, 10.32f}, {1, 2, 0.12f, 0.88f}, {0.2f, 1, 0.1f, 0.1f}}) {
+    const std::vector<Pose> dots = Paint({{0, 0, 0}, {0, 0, length}});
+    ASSERT_EQ(Count(dots), count);
+    EXPECT_NEAR(dots.front().position.z, first, 1e-4f);
+    EXPECT_NEAR(dots.back().position.z, last, 1e-4f);
+  }
+  EXPECT_EQ(Paint({{1, 2, 3}}).at(0).position, Vec3(1, 2, 3));
+  EXPECT_THAT(Paint({}), testing::IsEmpty());
+}
+
+TEST_F(AimDots, FollowALocalLineRoundItsBendsAndBreatheAgainstTheirNeighbours) {
+  line->useWorldSpace = false;
+  line->Owner().SetPosition({0, 5, 0});
+  const std::vector<Pose> dots = Paint({{0, 0, 0}, {0, 0, 1}, {1, 0, 1}});
+  ASSERT_EQ(Count(dots), 5);
+  EXPECT_NEAR(glm::distance(dots[3].position, Vec3(0.44f, 5, 1)), 0, 1e-4f);
+  EXPECT_NE(dots[0].scale.x, dots[1].scale.x);
+  EXPECT_NEAR(dots[0].scale.x + dots[1].scale.x, 0.12f + 0.24f, 1e-5f);
+  EXPECT_EQ(dots[0].scale.x, dots[2].scale.x);
+}
+
+TEST_F(AimDots, HideWithTheirLineAndAreReused) {
+  const std::vector<Vec3> points{{0, 0, 0}, {0, 0, 1}};
+  Paint(points);
+  line->SetEnabled(false);
+  EXPECT_THAT(Paint(points), testing::IsEmpty());
+  line->SetEnabled(true);
+  EXPECT_EQ(Count(Paint(points)), 2);
+  EXPECT_EQ(root->FindChild("Dots_Aim")->ChildCount(), 2);
+
+  root->Get<LineDotsPainter>()->CleanOrphanDotsContainers();
+  world.Step();
+  EXPECT_FALSE(root->FindChild("Dots_Stray"));
+  EXPECT_TRUE(root->FindChild("Dots_Aim"));
+}
+
+}  // namespace
+}  // namespace Quarrow

@@ -1,0 +1,54 @@
+#include "support/game/busy_battle.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/scene/resources.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr int kOuterColumn = 4;
+constexpr int kFarthestRow = 20;
+constexpr int kCorridorEnd = 14;
+constexpr int kEndlessHealth = std::numeric_limits<int>::max();
+constexpr int kBallLevel = 3;
+constexpr float kWidestAim = 1.5f;  // Sideways for each unit ahead.
+constexpr int kWarmUpFrames = 360;
+
+}  // namespace
+
+BusyBattle::BusyBattle(int balls, int monsters) : BallWorld({.shooting = true}) {
+  // Row by row, since the starting balls point at theirs.
+  const auto shipped = Resources::Load<SkillBallExcelData>(SkillBallExcelData::kPath);
+  std::ranges::copy(shipped->SkillBallInfoList, Skills().skillBallInfoList.begin());
+
+  Spawner().monsterMoveSpeed = 0;
+  for (int z = kFarthestRow; monsters > 0; --z) {
+    for (int x = -kOuterColumn; x <= kOuterColumn && monsters > 0; ++x) {
+      if (z <= kCorridorEnd && x == 0) continue;
+      mMonsters.push_back(Place(x, z, kEndlessHealth));
+      --monsters;
+    }
+  }
+  while (Count(Shooter().AllBullets()) < balls) {
+    const int index = Count(Shooter().AllBullets());
+    const int type = index % 2 == 0 ? 0 : index / 2 % kBulletTypeCount;
+    Give({static_cast<BulletType>(type)}, kBallLevel);
+  }
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) Frame();
+}
+
+std::int64_t BusyBattle::DamageDealt() const {
+  std::int64_t damage = 0;
+  for (const Ref<Monster> monster : mMonsters) damage += kEndlessHealth - monster->Stats().HP;
+  return damage;
+}
+
+void BusyBattle::Frame(const std::function<void()>& draw) {
+  while (!Shooter().CurrentBullets().empty())
+    Launch(Shooter().CurrentBullets().back(), {0, 0}, {mAim.Range(-kWidestAim, kWidestAim), 1});
+  Step(HeadlessHost::kFrame, draw);
+}
+
+}  // namespace Quarrow
