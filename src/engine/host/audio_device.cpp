@@ -3,10 +3,30 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/numbers.h"
 
 namespace Quarrow {
+namespace {
+
+// Without a sound card the drivers fill standard error with their search for one. It is shut
+// meanwhile, so that the player reads only our warning.
+ALCdevice* OpenDefaultDeviceQuietly() {
+  const int kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (kept < 0) return alcOpenDevice(nullptr);
+  if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+  return device;
+}
+
+}  // namespace
 
 struct AudioDevice::Handles {
   ALCdevice* device = nullptr;
@@ -38,7 +58,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(bool loopback) {
 
   std::unique_ptr<AudioDevice> opened(new AudioDevice);
   auto& [device, context] = *opened->mHandles;
-  device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDefaultDeviceQuietly();
   if (device) context = alcCreateContext(device, attributes.data());
   if (!context || !alcMakeContextCurrent(context)) return nullptr;
   return opened;
