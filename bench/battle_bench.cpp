@@ -4,7 +4,6 @@
 #include <new>
 
 #include "engine/graphics/line_renderer.h"
-#include "engine/scene/game_time.h"
 #include "support/game/busy_battle.h"
 
 namespace {
@@ -45,22 +44,19 @@ BENCHMARK(BattleFrame)
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
 
-// A whole frame of one fixed step, in which 100 balls of every type fly up the corridor between the
-// monsters and hit nothing.
+// The same frame in an empty lane, where the balls only fly, bounce and come back. That must not
+// allocate.
 void BallSteps(benchmark::State& state) {
-  BusyBattle battle(100);
+  BusyBattle battle(100, /*monsters=*/0);
   battle.Shooter().SetCanControl(false);
   battle.Shooter().Owner().Get<LineRenderer>()->SetEnabled(false);
-  const auto frame = [&] {
-    for (const Ref<BaseBullet> ball : battle.Shooter().AllBullets())
-      battle.Launch(ball, {0, 6}, {0, 1});
-    battle.Step(Time::kFixedStep);
-  };
-  while (Time::Now() < 20) frame();  // Until the last clone and status effect have gone.
 
-  const std::int64_t allocationsBefore = gAllocations;
-  for (auto _ : state) frame();
-  const std::int64_t allocations = gAllocations - allocationsBefore;
+  std::int64_t allocations = 0;
+  for (auto _ : state) {
+    const std::int64_t before = gAllocations;
+    battle.Frame();
+    allocations += gAllocations - before;
+  }
   state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BallSteps)->Unit(benchmark::kMicrosecond);

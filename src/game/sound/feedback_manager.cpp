@@ -1,5 +1,7 @@
 #include "game/sound/feedback_manager.h"
 
+#include <algorithm>
+
 #include "engine/audio/vibrator.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_time.h"
@@ -53,12 +55,13 @@ void FeedbackManager::OnCreate() {
   }
 }
 
-// Routines end with the object's activity, so what they would have put back is put back here.
+void FeedbackManager::OnUpdate() {
+  if (mPresetsEnd && Time::Now() >= *mPresetsEnd) RestorePitch();
+}
+
 void FeedbackManager::OnDisable() {
-  StopAllRoutines();
-  if (mPresetPlays > 0 && defaultAudioSource) defaultAudioSource->pitch = mRestingPitch;
-  mPresetPlays = 0;
-  mScreenVibrations = 0;
+  RestorePitch();
+  mScreenVibrationEnd = 0;
 }
 
 GameFeedbackType FeedbackManager::GetBallShootFeedbackType(BulletType bulletType) {
@@ -102,17 +105,17 @@ void FeedbackManager::PlayDefaultAudioWithPitch(GameFeedbackType feedbackType,
   if (!clip) return;
 
   // While an earlier play lasts the source holds that play's pitch, which must not carry over.
-  if (mPresetPlays == 0) mRestingPitch = defaultAudioSource->pitch;
+  if (!mPresetsEnd) mRestingPitch = defaultAudioSource->pitch;
   defaultAudioSource->pitch = mRestingPitch * pitchMultiplier;
   defaultAudioSource->PlayOneShot(clip, feedbackPresets->GetVolume(feedbackType));
-  StartRoutine(RestorePitchAfterDelay(clip->Length()));
+  RestorePitchAfterDelay(clip->Length());
 }
 
 void FeedbackManager::PlayDefaultVibration(GameFeedbackType feedbackType) {
   if (!feedbackPresets) return;
   const auto [intensity, duration] = feedbackPresets->GetVibrationSettings(feedbackType);
   if (intensity > kDeviceVibrationThreshold) Vibrator::Current().Vibrate();
-  if (intensity > kScreenVibrationThreshold) StartRoutine(ScreenVibrationEffect(duration));
+  if (intensity > kScreenVibrationThreshold) ScreenVibrationEffect(duration);
 }
 
 void FeedbackManager::StopAllFeedbacks() {
@@ -144,18 +147,21 @@ void FeedbackManager::SetPlayerPitch(const FeedbackPlayer& player, float pitch) 
   }
 }
 
-Routine FeedbackManager::RestorePitchAfterDelay(float seconds) {
-  ++mPresetPlays;
-  co_await Seconds(seconds);
-  if (--mPresetPlays == 0 && defaultAudioSource) defaultAudioSource->pitch = mRestingPitch;
+void FeedbackManager::RestorePitchAfterDelay(float seconds) {
+  mPresetsEnd = std::max(mPresetsEnd.value_or(0), Time::Now() + seconds);
+}
+
+void FeedbackManager::RestorePitch() {
+  if (mPresetsEnd && defaultAudioSource) defaultAudioSource->pitch = mRestingPitch;
+  mPresetsEnd.reset();
 }
 
 // It only keeps the time: nothing on screen moves.
-Routine FeedbackManager::ScreenVibrationEffect(float duration) {
-  ++mScreenVibrations;
-  for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) co_await NextFrame();
-  --mScreenVibrations;
+void FeedbackManager::ScreenVibrationEffect(float duration) {
+  mScreenVibrationEnd = std::max(mScreenVibrationEnd, Time::Now() + duration);
 }
+
+bool FeedbackManager::IsScreenVibrating() const { return Time::Now() < mScreenVibrationEnd; }
 
 void PlayFeedback(GameFeedbackType feedbackType, float pitchMultiplier) {
   if (const auto manager = FeedbackManager::Instance())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/feedback_player.h"
@@ -44,9 +45,10 @@ class FeedbackManager final : public Singleton_Mono<FeedbackManager> {
   void SetFeedbackPresets(Asset<FeedbackPresets> presets) { feedbackPresets = std::move(presets); }
   void SetMasterVolume(float volume);  // Of the preset clips.
 
-  bool IsScreenVibrating() const { return mScreenVibrations > 0; }
+  bool IsScreenVibrating() const;
 
   void OnCreate() override;
+  void OnUpdate() override;
   void OnDisable() override;
 
   std::vector<FeedbackMapping> feedbackMappings;  // Read once, at creation.
@@ -56,13 +58,15 @@ class FeedbackManager final : public Singleton_Mono<FeedbackManager> {
  private:
   static void SetPlayerPitch(const FeedbackPlayer& player, float pitch);
 
-  Routine RestorePitchAfterDelay(float seconds);
-  Routine ScreenVibrationEffect(float duration);
+  // Deadlines, not routines: a busy battle plays thousands of events a second.
+  void RestorePitchAfterDelay(float seconds);
+  void ScreenVibrationEffect(float duration);
+  void RestorePitch();
 
   std::map<GameFeedbackType, Ref<FeedbackPlayer>> feedbackDictionary;
-  int mPresetPlays = 0;     // Those whose clip's length has not yet passed.
-  float mRestingPitch = 1;  // The source's own, while there are such plays.
-  int mScreenVibrations = 0;
+  std::optional<float> mPresetsEnd;  // When the last preset clip ends, while any is playing.
+  float mRestingPitch = 1;           // The source's own, until then.
+  float mScreenVibrationEnd = 0;
 };
 
 // Plays the event when the scene has a feedback manager, and otherwise nothing.

@@ -43,6 +43,7 @@ void BallInventory::GetBullet(const std::vector<BulletType>& bulletTypes, int le
   ball->SetBulletLevel(level);
   mCurrentBullets.push_back(ball);
   mAllBullets.push_back(ball);
+  CountElements();
   ball->Owner().SetActive(false);
   OfferForMixing(ball);
   PlayerSkillCheck(bulletTypes);
@@ -69,6 +70,7 @@ void BallInventory::AddBullet(Ref<BaseBullet> bullet) {
 
 void BallInventory::RemoveBullet(Ref<BaseBullet> bullet) {
   for (Balls* balls : {&mAllBullets, &mCurrentBullets, &mCanMixBullets}) std::erase(*balls, bullet);
+  CountElements();
   if (bullet) bullet->Discard();
 }
 
@@ -93,18 +95,20 @@ int BallInventory::GetBulletLevel(BulletType bulletType) const {
   return level;
 }
 
-int BallInventory::GerElementBulletCount() const {
-  return CountWhere(mAllBullets, [](const BaseBullet& ball) { return ball.HasElement(); });
+void BallInventory::SetAllBullets(Balls balls) {
+  mAllBullets = std::move(balls);
+  CountElements();
 }
 
-int BallInventory::GetElementSkillTypeCount() const {
+void BallInventory::CountElements() {
+  mElementBalls = CountWhere(mAllBullets, [](const BaseBullet& ball) { return ball.HasElement(); });
   std::bitset<kBulletTypeCount> families;
   for (const Ref<BaseBullet> ball : mAllBullets) {
     for (const BulletType type : ball->currentBulletType) {
       if (IsElemental(type)) families.set(static_cast<int>(BaseFormOf(type)));
     }
   }
-  return static_cast<int>(families.count());
+  mElementFamilies = static_cast<int>(families.count());
 }
 
 int BallInventory::GetNonNormalBulletCount() const { return CountWhere(mAllBullets, IsSpecial); }

@@ -11,8 +11,9 @@ class BallInventory {
  public:
   using Balls = std::vector<Ref<BaseBullet>>;
 
-  Balls& CurrentBullets() { return mCurrentBullets; }  // Waiting, hidden, in firing order.
-  Balls& AllBullets() { return mAllBullets; }          // Waiting or flying, oldest first.
+  Balls& CurrentBullets() { return mCurrentBullets; }      // Waiting, hidden, in firing order.
+  const Balls& AllBullets() const { return mAllBullets; }  // Waiting or flying, oldest first.
+  void SetAllBullets(Balls balls);
   Balls& CanMixBullets() { return mCanMixBullets; }
   void OfferForMixing(Ref<BaseBullet> bullet);  // Enters it there, if it is mixable and missing.
 
@@ -34,8 +35,10 @@ class BallInventory {
   void OnChooseBullet(BulletType bulletType);
 
   int GetBulletLevel(BulletType bulletType) const;  // Of the newest such ball; 0 for none.
-  int GerElementBulletCount() const;                // Owned balls that carry an element.
-  int GetElementSkillTypeCount() const;             // Element families among them: 0 to 4.
+  int GerElementBulletCount() const { return mElementBalls; }  // Owned balls that carry an element.
+  int GetElementSkillTypeCount() const {
+    return mElementFamilies;
+  }  // Element families among them: 0 to 4.
   int GetNonNormalBulletCount() const;
   int GetAvailableForMixBulletCount();
   void CleanupCanMixBullets();
@@ -48,8 +51,13 @@ class BallInventory {
 
  private:
   void PlayerSkillCheck(const std::vector<BulletType>& bulletTypes);
+  void CountElements();
 
   Balls mCurrentBullets, mAllBullets, mCanMixBullets;
+
+  // Every hit asks for these, so they are counted when the balls change.
+  int mElementBalls = 0;
+  int mElementFamilies = 0;
 };
 
 }  // namespace Quarrow
