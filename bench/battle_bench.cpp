@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/graphics/line_renderer.h"
+#include "game/navigation/ui_manager.h"
 #include "support/game/busy_battle.h"
 
 namespace {
@@ -44,12 +45,14 @@ BENCHMARK(BattleFrame)
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
 
-// The same frame in an empty lane, where the balls only fly, bounce and come back. That must not
-// allocate.
+// The same frame in an empty lane, where the balls only fly, bounce and come back. Without the aim
+// line and the HUD, nothing in it may allocate.
 void BallSteps(benchmark::State& state) {
   BusyBattle battle(100, /*monsters=*/0);
+  UIManager::Instance()->CloseView(UIPanel::GamingPanel);
   battle.Shooter().SetCanControl(false);
   battle.Shooter().Owner().Get<LineRenderer>()->SetEnabled(false);
+  battle.Frame();
 
   std::int64_t allocations = 0;
   for (auto _ : state) {
@@ -58,6 +61,7 @@ void BallSteps(benchmark::State& state) {
     allocations += gAllocations - before;
   }
   state.counters["allocations"] = static_cast<double>(allocations);
+  if (allocations > 0) state.SkipWithError("Balls that hit no monster allocated");
 }
 BENCHMARK(BallSteps)->Unit(benchmark::kMicrosecond);
 

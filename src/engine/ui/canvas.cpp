@@ -18,7 +18,8 @@ class CanvasFitter final : public Service {
  public:
   void BeginFrame() override {
     std::erase(canvases, Ref<Canvas>());
-    for (const Ref<Canvas>& canvas : std::vector(canvases)) canvas->FitScreen();
+    // By index, since fitting one may bring another to life.
+    for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->FitScreen();
   }
 
   std::vector<Ref<Canvas>> canvases;
