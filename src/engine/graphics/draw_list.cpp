@@ -97,8 +97,8 @@ DrawList::Command& DrawList::AddQuadCommand(std::span<const Vertex> vertices,
   return command;
 }
 
-void DrawList::AddMeshCommands(bool opaque) {
-  for (const Stage::MeshGroup& group : mStage.MeshGroups()) {
+void DrawList::AddMeshCommands(const std::vector<Stage::MeshGroup>& groups, bool opaque) {
+  for (const Stage::MeshGroup& group : groups) {
     if (IsOpaque(group.material) != opaque) continue;
     Command& command = AddCommand(group.material);
     command.testsDepth = TestsDepth(group.material);
@@ -128,7 +128,8 @@ void DrawList::AddDebugLines() {
 void DrawList::FlushStage() {
   if (mStage.IsEmpty()) return;
   const std::size_t firstCommand = mCommands.size();
-  const bool hasMeshes = !mStage.MeshGroups().empty();
+  const std::vector<Stage::MeshGroup>& groups = mStage.SortedMeshGroups();
+  const bool hasMeshes = !groups.empty();
   const std::vector<Stage::QuadRun>& runs = mStage.SortedRuns();
   const auto addQuads = [&](bool background) {
     for (const Stage::QuadRun& run : runs) {
@@ -137,9 +138,9 @@ void DrawList::FlushStage() {
           hasMeshes && TestsDepth(run.material);
     }
   };
-  AddMeshCommands(true);
+  AddMeshCommands(groups, true);
   addQuads(true);
-  AddMeshCommands(false);
+  AddMeshCommands(groups, false);
   addQuads(false);
   mCommands[firstCommand].clearsDepth = hasMeshes && firstCommand > 0;
   mStage.Begin(mStage.GetView());

@@ -61,7 +61,7 @@ class DrawList {
   Command& AddCommand(const Material* material);
   Command& AddQuadCommand(std::span<const Vertex> vertices, const Texture* texture,
                           const Material* material);
-  void AddMeshCommands(bool opaque);
+  void AddMeshCommands(const std::vector<Stage::MeshGroup>& groups, bool opaque);
   void AddDebugLines();
   void FlushStage();
 

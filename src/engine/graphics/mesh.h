@@ -38,6 +38,9 @@ struct Node;
 struct Place;
 
 struct MeshData {
+  void Append(const MeshData& part, const Pose& pose, Color32 tint = {});
+  void Clear();  // Keeps its memory.
+
   std::vector<Vec3> vertices;
   std::vector<int> triangles;  // Three vertices each, clockwise as seen from the front.
 

@@ -61,24 +61,10 @@ int ReadCount(const Node& shape, std::string_view key, int fallback, int least, 
 }
 
 void Append(MeshData& whole, const MeshData& part, const Pose& pose, const Node& culprit) {
-  const int first = Count(whole.vertices);
-  if (first + Count(part.vertices) > kMostVertices) culprit.Fail("the model has too many vertices");
-
-  // Normals stretch the opposite way to points. This form of that needs no division.
-  const Vec3& s = pose.scale;
-  const bool insideOut = s.x * s.y * s.z < 0;
-  const Vec3 normalScale =
-      Normalized(Vec3(s.y * s.z, s.x * s.z, s.x * s.y)) * (insideOut ? -1.f : 1.f);
-  for (const Vec3& vertex : part.vertices) whole.vertices.push_back(pose.ToOuter(vertex));
-  for (const Vec3& normal : part.normals) {
-    whole.normals.push_back(pose.rotation * Normalized(normal * normalScale));
+  if (Count(whole.vertices) + Count(part.vertices) > kMostVertices) {
+    culprit.Fail("the model has too many vertices");
   }
-  whole.uvs.insert(whole.uvs.end(), part.uvs.begin(), part.uvs.end());
-  whole.colors.insert(whole.colors.end(), part.colors.begin(), part.colors.end());
-
-  const std::size_t firstCorner = whole.triangles.size();
-  for (const int corner : part.triangles) whole.triangles.push_back(first + corner);
-  if (insideOut) std::reverse(whole.triangles.begin() + firstCorner, whole.triangles.end());
+  whole.Append(part, pose);
 }
 
 class ModelReader {

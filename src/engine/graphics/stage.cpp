@@ -12,12 +12,18 @@
 namespace Quarrow {
 namespace {
 
+constexpr std::size_t kFewVertices = 2000;
+
 int LayerOf(const Renderer* renderer) {
   if (!renderer || renderer->sortingLayerName == "Foreground") return 1;
   return renderer->sortingLayerName == "Background" ? -1 : 0;
 }
 
 }  // namespace
+
+bool AreFew(const Mesh& mesh, int instances) {
+  return mesh.Vertices().size() * instances <= kFewVertices;
+}
 
 void Stage::AddMesh(const Mesh& mesh, const Material* material, const Pose& pose) {
   const Vec3 scale = glm::abs(pose.scale);
@@ -32,7 +38,7 @@ void Stage::AddMesh(const Mesh& mesh, const Material* material, const Pose& pose
   });
   if (entry == last) {
     entry = mGroupsByMesh.emplace(&mesh, Count(mMeshGroups));
-    mMeshGroups.push_back({&mesh, material, mirrored});
+    mMeshGroups.push_back({&mesh, material, LookOf(nullptr, material), mirrored});
   }
   mMeshGroups[entry->second].instances.push_back(
       {pose, material ? ToBytes(material->GetColor()) : Color32(), mFill});
@@ -79,6 +85,17 @@ void Stage::Add(Renderer& renderer, const Pose& pose, Color32 fill) {
   Guard(&renderer, [&] { renderer.Draw(*this, pose); });
   mRenderer = nullptr;
   mRunIsOpen = false;
+}
+
+// The small come first: they mostly stand in front of the large, whose hidden pixels then cost
+// less.
+const std::vector<Stage::MeshGroup>& Stage::SortedMeshGroups() {
+  mGroupsByMesh.clear();
+  std::ranges::stable_sort(mMeshGroups, {}, [](const MeshGroup& group) {
+    return std::tuple(group.look, !AreFew(*group.mesh, Count(group.instances)),
+                      group.mesh->Radius());
+  });
+  return mMeshGroups;
 }
 
 // Within one order, sharing a draw call counts for more than the exact sequence in depth.

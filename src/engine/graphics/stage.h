@@ -29,11 +29,16 @@ struct MeshInstance {
 
 inline constexpr Color32 kNoFill{0, 0, 0, 0};
 
+// Whether so many of a mesh come to so few vertices that they are better joined with others than
+// given a draw call of their own.
+bool AreFew(const Mesh& mesh, int instances);
+
 class Stage {
  public:
   struct MeshGroup {
     const Mesh* mesh;
     const Material* material;
+    int look;
     bool mirrored;
     std::vector<MeshInstance> instances;
   };
@@ -65,8 +70,8 @@ class Stage {
   void Begin(const View& view);
   void Add(Renderer& renderer, const Pose& pose, Color32 fill);
   bool IsEmpty() const { return mMeshGroups.empty() && mRuns.empty(); }
-  const std::vector<MeshGroup>& MeshGroups() const { return mMeshGroups; }
-  const std::vector<QuadRun>& SortedRuns();  // From back to front.
+  const std::vector<MeshGroup>& SortedMeshGroups();  // Nothing may be added after this.
+  const std::vector<QuadRun>& SortedRuns();          // From back to front.
   std::span<const Vertex> VerticesOf(const QuadRun& run) const;
 
  private:

@@ -165,6 +165,41 @@ TEST_F(Drawing, CubesOfManyColoursShareOneDrawCallAndSmallPicturesAnother) {
   EXPECT_EQ(At(99, 19), "FF0");
 }
 
+TEST_F(Drawing, AFewOfEachOfManyMeshesShareADrawCall) {
+  Cube("position: [20, 50, 0], scale: [-20, 20, 20]", "_Color: '#F00'");
+  world.Spawn("Light: {color: '#888', sky: '#444', ground: '#444'}");
+  world.Spawn(R"(
+position: [70, 50, 0]
+scale: 20
+Outlinable: {_PublicColor: "#00F"}
+MeshFilter: {mesh: Models/Sphere}
+MeshRenderer: {material: {}}
+)");
+  Draw();
+  EXPECT_EQ(canvas.DrawCalls(), 1);
+  EXPECT_EQ(At(20, 50), "C00");
+  EXPECT_EQ(At(70, 50), "00F");
+}
+
+TEST_F(Drawing, TheSceneIsSkippedOnlyBehindASolidPictureThatFillsTheScreen) {
+  struct Case {
+    const char *rect, *image;
+    int drawCalls;
+  };
+  WritePicture("Holed", "<rect width='16' height='15' fill='#FFF'/>");
+  Cube("position: [50, 50, 0], scale: 20", "");
+  for (auto [rect, image, drawCalls] : {Case{"size: 100", "sprite: Square", 1},
+                                        {"size: 98", "sprite: Square", 2},
+                                        {"size: 100", "sprite: Holed", 2},
+                                        {"size: 100", "sprite: Square, color: '#FFFFFF80'", 2}}) {
+    const Ref<Object> ui = world.Spawn("{RectTransform: {}, Canvas: {}}");
+    world.Spawn(Format("{RectTransform: { {0} }, Image: { {1} }}", rect, image), ui);
+    Draw();
+    EXPECT_EQ(canvas.DrawCalls(), drawCalls) << rect << ", " << image;
+    ui->Destroy();
+  }
+}
+
 TEST_F(Drawing, AScreenshotFollowsTheScreensSizeAndIsSavedOrRefused) {
   Draw();
   world.GetWorld().screen.size = {30, 200};

@@ -1,9 +1,14 @@
 #include "engine/host/gl/painter.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/world.h"
 
 namespace Quarrow::Gl {
 namespace {
+
+constexpr float kUnseenGap = 0.1f;  // In pixels.
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -19,6 +24,21 @@ void SetClip(const std::optional<Rect>& clip, Vec2 screenSize) {
   const Vec2 max = glm::clamp(clip->max, min, screenSize);
   const int x = RoundToInt(min.x), y = RoundToInt(min.y);
   glScissor(x, y, RoundToInt(max.x) - x, RoundToInt(max.y) - y);
+}
+
+// With one upright quad, drawn in the usual way and at full strength.
+bool FillsScreen(const DrawList::Command& command, const DrawList& list) {
+  if (command.count != 4 || command.material || command.clip || command.testsDepth) return false;
+  const View& view = list.Passes()[command.pass].view;
+  constexpr std::array<Vec2, 4> kOutwards{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+  for (int i = 0; i < command.count; ++i) {
+    const Vertex& corner = list.Vertices()[command.first + i];
+    const Vec3 seen = view.ToScreen(corner.position);
+    const Vec2 half = view.screenSize * 0.5f;
+    const Vec2 beyond = (Vec2(seen) - half) * kOutwards[i] - half;
+    if (corner.color.a < 255 || std::min(beyond.x, beyond.y) < -kUnseenGap) return false;
+  }
+  return view.orthographic && command.pass > 0;
 }
 
 void ClearWhole(GLbitfield buffers) {
@@ -38,28 +58,37 @@ int Painter::Paint() {
 
   int drawCalls = 0;
   const std::vector<DrawList::Command>& commands = mList.Commands();
-  for (int first = 0, next = 0; first < Count(commands); first = next) {
-    const DrawList::Command& command = commands[first];
-    int count = command.count;
-    for (next = first + 1; next < Count(commands) && Joins(first, next); ++next) {
-      count += commands[next].count;
-    }
-    if (command.clearsDepth) ClearWhole(GL_DEPTH_BUFFER_BIT);
-    if (!Prepare(command)) continue;
-
-    if (command.mesh) {
-      const Material* material = command.material;
-      glBindTexture(
-          GL_TEXTURE_2D,
-          mPictures.Whole(material ? material->GetTexture(Material::kMainTexture).Get() : nullptr));
-      mMeshes.Draw(*command.mesh, command.first, count);
-    } else {
-      glBindTexture(GL_TEXTURE_2D, mQuads.TextureOf(first));
-      mQuads.Draw(command.first, count);
-    }
+  for (int first = FirstVisible(), next = 0; first < Count(commands); first = next) {
+    for (next = first + 1; next < Count(commands) && Joins(first, next);) ++next;
+    if (commands[first].clearsDepth) ClearWhole(GL_DEPTH_BUFFER_BIT);
+    if (!Prepare(commands[first])) continue;
+    Draw(first, next);
     ++drawCalls;
   }
   return drawCalls;
+}
+
+// Whatever lies behind a solid picture that fills the screen, such as a menu's, need not be drawn.
+int Painter::FirstVisible() const {
+  for (int i = Count(mList.Commands()) - 1; i > 0; --i) {
+    const DrawList::Command& command = mList.Commands()[i];
+    if (mQuads.PictureOf(i).opaque && FillsScreen(command, mList)) return i;
+  }
+  return 0;
+}
+
+void Painter::Draw(int first, int end) {
+  const auto commands = std::span(mList.Commands()).subspan(first, end - first);
+  const DrawList::Command& command = commands.front();
+  if (command.mesh) {
+    const Asset<Texture> texture =
+        command.material ? command.material->GetTexture(Material::kMainTexture) : Asset<Texture>();
+    glBindTexture(GL_TEXTURE_2D, mPictures.Whole(texture.Get()));
+    mMeshes.Draw(commands, mList);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, mQuads.PictureOf(first).texture);
+    mQuads.Draw(command.first, commands.back().first + commands.back().count - command.first);
+  }
 }
 
 void Painter::Clear() const {
@@ -73,9 +102,11 @@ void Painter::Clear() const {
 bool Painter::Joins(int command, int next) const {
   const DrawList::Command& a = mList.Commands()[command];
   const DrawList::Command& b = mList.Commands()[next];
-  return !a.mesh && !b.mesh && !b.clearsDepth && a.pass == b.pass && a.clip == b.clip &&
-         a.testsDepth == b.testsDepth && mQuads.TextureOf(command) == mQuads.TextureOf(next) &&
-         BatchTogether(a.material, b.material);
+  const bool alike = a.mesh && b.mesh
+                         ? AreFew(*a.mesh, a.count) && AreFew(*b.mesh, b.count)
+                         : mQuads.PictureOf(command).texture == mQuads.PictureOf(next).texture;
+  return alike && !b.clearsDepth && a.pass == b.pass && a.clip == b.clip &&
+         a.testsDepth == b.testsDepth && BatchTogether(a.material, b.material);
 }
 
 bool Painter::Prepare(const DrawList::Command& command) {
@@ -93,7 +124,6 @@ bool Painter::Prepare(const DrawList::Command& command) {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(blend == Blend::Opaque);
   Switch(GL_CULL_FACE, command.mesh && !(command.material && command.material->twoSided));
-  glFrontFace(command.mirrored ? GL_CCW : GL_CW);
   return true;
 }
 

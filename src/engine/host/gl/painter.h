@@ -20,6 +20,8 @@ class Painter {
 
  private:
   void Clear() const;
+  int FirstVisible() const;
+  void Draw(int first, int end);
   bool Joins(int command, int next) const;
   bool Prepare(const DrawList::Command& command);
 

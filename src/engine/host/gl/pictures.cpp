@@ -15,6 +15,7 @@ constexpr int kLargestPacked = 400;
 constexpr float kSmallestRaster = 24;
 constexpr float kLargestRaster = 2560;
 constexpr float kMostStretch = 1.15f;  // Of a raster, before the next larger one is made.
+constexpr int kNearlyOpaque = 250;     // The rasteriser rounds alpha down a little.
 constexpr int kMostIdleFrames = 3600;
 
 GLuint MakeTexture(int width, int height, const Color32* pixels, GLuint texture = 0) {
@@ -64,6 +65,8 @@ Region Pictures::Find(const Texture* texture, float scale) {
     const Bitmap bitmap = RasteriseOrWhite(*texture, rasterScale);
     const bool small = std::max(bitmap.width, bitmap.height) <= kLargestPacked;
     entry->second = small ? Pack(bitmap) : Region{MakeTexture(bitmap)};
+    entry->second.opaque =
+        std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a >= kNearlyOpaque; });
   }
   return entry->second;
 }

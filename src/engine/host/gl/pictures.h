@@ -16,6 +16,7 @@ namespace Quarrow::Gl {
 struct Region {
   GLuint texture = 0;
   Rect uv{{0, 0}, {1, 1}};
+  bool opaque = false;  // Known of drawings only.
 };
 
 class Pictures {

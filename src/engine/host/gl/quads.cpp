@@ -53,7 +53,7 @@ Quads::Quads() {
 
 void Quads::Upload(const DrawList& list, Pictures& pictures) {
   mVertices.clear();
-  mTextures.clear();
+  mPictures.clear();
   for (const DrawList::Command& command : list.Commands()) {
     Region region;
     if (!command.mesh) {
@@ -66,7 +66,7 @@ void Quads::Upload(const DrawList& list, Pictures& pictures) {
         mVertices.push_back({position, uv, region.uv.min + uv * region.uv.Size(), color});
       }
     }
-    mTextures.push_back(region.texture);
+    mPictures.push_back(region);
   }
   glBindVertexArray(mArray);
   Fill(GL_ARRAY_BUFFER, mVertexBuffer, mVertices, GL_STREAM_DRAW);

@@ -16,7 +16,7 @@ class Quads {
 
   void Upload(const DrawList& list, Pictures& pictures);
 
-  GLuint TextureOf(int command) const { return mTextures[command]; }
+  const Region& PictureOf(int command) const { return mPictures[command]; }  // None for a mesh.
   void Draw(int firstVertex, int vertexCount) const;
 
  private:
@@ -31,7 +31,7 @@ class Quads {
   GLuint mArray = 0, mVertexBuffer = 0, mCornerBuffer = 0;
   int mCapacity = 0;  // The vertices that the corner buffer joins into quads.
   std::vector<QuadVertex> mVertices;
-  std::vector<GLuint> mTextures;  // By command.
+  std::vector<Region> mPictures;  // By command.
 };
 
 }  // namespace Quarrow::Gl
