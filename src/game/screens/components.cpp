@@ -1,7 +1,11 @@
 #include "game/screens/components.h"
 
+#include "game/screens/choice/view_choose_panel.h"
+#include "game/screens/enable_trigger.h"
+#include "game/screens/ending/end_panels.h"
 #include "game/screens/guide/guide_mgr.h"
 #include "game/screens/heroes/view_hero_panel.h"
+#include "game/screens/hud/view_gaming_panel.h"
 #include "game/screens/menus/tab_toggle.h"
 #include "game/screens/menus/view_begin_panel.h"
 #include "game/screens/menus/view_main_panel.h"
@@ -15,6 +19,9 @@ void RegisterScreenComponents() {
   RegisterComponents<ViewHeroPanel, HeroCard, HeroInfoPage, PurchaseImageChange, SkillIconItem,
                      SkillDescriptionItem>();
   RegisterComponents<ViewTalentTreePanel, TalentTreeItem>();
+  RegisterComponents<ViewGamingPanel, EnableTrigger>();
+  RegisterComponents<ViewChoosePanel, ChooseObj, ChooseMixSkill, ShowSkill>();
+  RegisterComponents<ViewGameCompletePanel, ViewGameFailPanel, RewardAffix>();
 }
 
 }  // namespace Quarrow

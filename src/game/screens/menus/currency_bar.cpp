@@ -4,6 +4,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "game/screens/clock_text.h"
 #include "game/services/game_data.h"
 #include "game/services/number_regular.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kLastUpdateKey[] = "LastUpdateTime";
 constexpr double kSecondsPerStamina = 120;
-constexpr int kSecondsPerMinute = 60;
 
 }  // namespace
 
@@ -42,8 +42,7 @@ void CurrencyBar::RefreshCountdown() {
 
   const double elapsed = Time::LocalNow().SecondsSince(*lastUpdate);
   const int left = TruncateToInt(kSecondsPerStamina - std::fmod(elapsed, kSecondsPerStamina));
-  mStaminaCountdownText->SetText(
-      Format("{0:00}:{1:00}", left / kSecondsPerMinute, left % kSecondsPerMinute));
+  mStaminaCountdownText->SetText(ClockText(left));
 }
 
 }  // namespace Quarrow
