@@ -65,6 +65,11 @@ void TestWorld::Tap(Vec2 position) {
   Release();
 }
 
+void TestWorld::ForgetLog() {
+  mLines.clear();
+  mErrors.clear();
+}
+
 bool TestWorld::Logged(std::string_view part) const {
   return std::ranges::any_of(mLines,
                              [part](const Log::Line& line) { return Contains(line.text, part); });

@@ -53,6 +53,7 @@ class TestWorld {
   bool Logged(std::string_view part) const;  // At any level.
   const std::vector<Log::Line>& LogLines() const { return mLines; }
   std::vector<std::string> TakeErrors() { return std::exchange(mErrors, {}); }
+  void ForgetLog();  // Errors too. For a long run that listens for itself.
 
  private:
   ScratchFolder mScratch;

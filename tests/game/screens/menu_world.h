@@ -8,25 +8,13 @@
 #include "game/services/game_data.h"
 #include "game/services/tables/excel_data_mgr.h"
 #include "support/game/game_world.h"
+#include "support/game/menu_paths.h"
 #include "support/game/on_screen.h"
 
 namespace Quarrow {
 
-inline constexpr char kHeroesTab[] = "MainPanel/Bottom/Heroes";
-inline constexpr char kBattleTab[] = "MainPanel/Bottom/Battle";
-inline constexpr char kTalentsTab[] = "MainPanel/Bottom/Talents";
-inline constexpr char kStartButton[] = "BeginPanel/StartBtn";
-inline constexpr char kTalentButton[] = "TalentTreePanel/UpgradeBtn";
-
 // 9:16, 3:4 and 9:21.
 inline constexpr Vec2 kScreenShapes[] = {{540, 960}, {720, 960}, {450, 1050}};
-
-inline std::string Card(int heroIndex) {
-  return Format("HeroPanel/英雄界面/Card{0}", heroIndex + 1);
-}
-inline std::string OnInfoPage(std::string_view path) {
-  return Format("HeroPanel/角色属性页/{0}", path);
-}
 
 inline bool IsGreyed(std::string_view path) {
   return ObjectAt(path).Get<Graphic>()->GetColor() == Color{0.5f, 0.5f, 0.5f, 1};

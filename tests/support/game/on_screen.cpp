@@ -10,6 +10,10 @@ namespace {
 
 Ref<Object> Find(std::string_view path) { return Object::Find("Canvas")->FindChild(path); }
 
+std::string PathOf(const Object& object) {
+  return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
+}
+
 }  // namespace
 
 Object& ObjectAt(std::string_view path) {
@@ -36,10 +40,11 @@ bool CanTap(const Object& object) {
   return screen.Contains(point) && ClickTargetAt(point).Get() == &object;
 }
 
-void TapOn(TestWorld& world, std::string_view path) {
-  const Object& object = ObjectAt(path);
-  if (!CanTap(object)) throw Error(Format("A tap would not reach '{0}'", path));
+void TapOn(TestWorld& world, const Object& object) {
+  if (!CanTap(object)) throw Error(Format("A tap would not reach '{0}'", PathOf(object)));
   world.Tap(ScreenPointOf(object));
 }
+
+void TapOn(TestWorld& world, std::string_view path) { TapOn(world, ObjectAt(path)); }
 
 }  // namespace Quarrow

@@ -20,6 +20,7 @@ Vec2 ScreenPointOf(const Object& object);
 bool CanTap(const Object& object);
 
 // Taps its middle with the pointer. Raises when that would not click it.
+void TapOn(TestWorld& world, const Object& object);
 void TapOn(TestWorld& world, std::string_view path);
 
 }  // namespace Quarrow
