@@ -41,6 +41,7 @@ void main() {
 #ifdef LIT
   vColor.rgb *= Light();
 #endif
-  vColor.rgb = mix(vColor.rgb, aFill.rgb, aFill.a);
+  // Outlines and faces, which are unlit, show through a flash.
+  if (aNormal != vec3(0.0)) vColor.rgb = mix(vColor.rgb, aFill.rgb, aFill.a);
   gl_Position = uWorldToClip * vec4(aPlace + Turned(aPosition * aScale), 1.0);
 }

@@ -8,19 +8,24 @@
 //     - {model: Models/Scenery/Tree, at: [6, 0, 2], turn: [0, 30, 0], scale: 1.2}
 //
 // A shape is centred on `at`, and its first key gives its kind and its full size, [x, y, z] or one
-// number: box, sphere, cylinder and cone (upright), quad (level, facing up; y is ignored) and ring
-// (a level torus; y is the tube's thickness). `model` brings in another file, and `group` a list of
-// shapes. The other keys:
+// number: box, sphere, cylinder and cone (upright), ring (a level torus; y is the tube's
+// thickness), quad and disc (level, facing up; y is ignored), panel (upright, facing +z; z is
+// ignored) and plate (upright, cut out along `points`; its size is its thickness). `model` brings
+// in another file, and `group` a list of shapes. The other keys:
 //
 //   color    a name in the palette, for a group's shapes too; white when left out
 //   turn     Euler angles        scale   a factor, or one for each axis
 //   mirror   true adds a twin across x = 0, of all the repeats
 //   repeat   so many in all; each is moved by `step`, and turned by `spin` (Euler angles) about the
 //            origin, from the one before
-//   taper    a box's or cylinder's top as a share of its bottom, one number or [x, z]
-//   bevel    cuts a box's edges by so much; it then has 44 triangles in place of 12
+//   taper    a box's, panel's or cylinder's top as a share of its bottom, one number or [x, z]
+//   bevel    cuts a box's edges by so much; it then has 44 triangles in place of 12. Also a
+//            panel's corners
 //   sides    around a round shape: 12         flat    true shows its facets
 //   glow     true shows the colour as it is, unlit
+//   points   [x, y] round a plate, each in a straight line's sight of its centre
+//   outline  the width of an ink line round a solid shape, or round each of a group's; it doubles
+//            their triangles
 //
 // Every vertex carries its colour, and its UV points at that colour in the palette.
 #pragma once

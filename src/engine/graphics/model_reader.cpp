@@ -12,6 +12,7 @@ namespace Quarrow {
 namespace {
 
 constexpr std::string_view kDefaultPalette = "Models/Palette";
+constexpr std::string_view kOutlineColor = "ink";
 constexpr int kMostVertices = 500'000;
 constexpr int kMostRepeats = 1000;
 constexpr int kMostSides = 64;
@@ -20,18 +21,22 @@ constexpr int kDeepestNesting = 16;
 struct Primitive {
   std::string_view name;
   MeshData (*build)(const Primitives::Form&);
+  bool solid = true;
 };
 
-constexpr std::array<Primitive, 6> kPrimitives{{{"box", Primitives::Box},
+constexpr std::array<Primitive, 9> kPrimitives{{{"box", Primitives::Box},
                                                 {"sphere", Primitives::Sphere},
                                                 {"cylinder", Primitives::Cylinder},
                                                 {"cone", Primitives::Cone},
-                                                {"quad", Primitives::Quad},
-                                                {"ring", Primitives::Ring}}};
+                                                {"ring", Primitives::Ring},
+                                                {"plate", Primitives::Plate},
+                                                {"quad", Primitives::Quad, false},
+                                                {"disc", Primitives::Disc, false},
+                                                {"panel", Primitives::Panel, false}}};
 
-constexpr std::array<std::string_view, 13> kShapeKeys{"at",     "turn", "scale", "color", "mirror",
-                                                      "repeat", "step", "spin",  "taper", "bevel",
-                                                      "sides",  "flat", "glow"};
+constexpr std::array<std::string_view, 15> kShapeKeys{
+    "at",    "turn",  "scale", "color", "mirror", "repeat", "step",   "spin",
+    "taper", "bevel", "sides", "flat",  "glow",   "points", "outline"};
 
 // Model files that are being read, one inside the other.
 int gNesting = 0;
@@ -45,6 +50,32 @@ struct Paint {
   Vec2 uv;
   Color32 color;
 };
+
+// What a group hands down to its shapes.
+struct Finish {
+  Paint paint;
+  float outline = 0;
+};
+
+MeshData Painted(MeshData data, const Paint& paint) {
+  data.uvs.resize(data.vertices.size(), paint.uv);
+  data.colors.resize(data.vertices.size(), paint.color);
+  return data;
+}
+
+// Only the far side of such a shell is drawn, so it shows as a line round whatever it holds. Being
+// unlit, its faces can share their corners.
+MeshData InsideOut(const MeshData& solid) {
+  MeshData shell;
+  for (auto corner = solid.triangles.rbegin(); corner != solid.triangles.rend(); ++corner) {
+    const Vec3 vertex = At(solid.vertices, *corner);
+    const auto index = std::ranges::find(shell.vertices, vertex) - shell.vertices.begin();
+    if (index == Count(shell.vertices)) shell.vertices.push_back(vertex);
+    shell.triangles.push_back(static_cast<int>(index));
+  }
+  shell.normals.resize(shell.vertices.size(), Vec3(0));
+  return shell;
+}
 
 template <class T>
 T ReadOr(const Node& shape, std::string_view key, T fallback) {
@@ -71,16 +102,16 @@ class ModelReader {
  public:
   explicit ModelReader(Asset<Texture> palette) : mPalette(std::move(palette)) {}
 
-  MeshData ReadShapes(const Node& list, const Paint& paint) const {
+  MeshData ReadShapes(const Node& list, const Finish& finish) const {
     MeshData whole;
-    for (const Node& shape : list.Items()) Place(whole, ReadShape(shape, paint), shape);
+    for (const Node& shape : list.Items()) Place(whole, ReadShape(shape, finish), shape);
     return whole;
   }
 
   Paint White() const { return {mPalette->FindColor("white").value_or(Vec2(0))}; }
 
  private:
-  MeshData ReadShape(const Node& shape, Paint paint) const {
+  MeshData ReadShape(const Node& shape, Finish finish) const {
     const std::vector<Node>& entries = shape.Entries();
     if (entries.empty()) shape.Fail("a shape begins with its kind and size");
     for (auto entry = entries.begin() + 1; entry != entries.end(); ++entry) {
@@ -88,19 +119,20 @@ class ModelReader {
         entry->Fail(Format("a shape has no setting '{0}'", entry->key));
       }
     }
-    if (const Node* color = shape.Find("color")) paint = ReadPaint(*color);
+    if (const Node* color = shape.Find("color")) finish.paint = PaintNamed(color->Text(), *color);
+    finish.outline = ReadOr(shape, "outline", finish.outline);
 
     const Node& kind = entries.front();
-    MeshData data = kind.key == "group"   ? ReadShapes(kind, paint)
+    MeshData data = kind.key == "group"   ? ReadShapes(kind, finish)
                     : kind.key == "model" ? ReadOtherModel(kind)
-                                          : ReadPrimitive(kind, shape, paint);
+                                          : ReadPrimitive(kind, shape, finish);
     if (ReadOr(shape, "glow", false)) std::ranges::fill(data.normals, Vec3(0));
     return data;
   }
 
-  Paint ReadPaint(const Node& name) const {
-    const std::optional<Vec2> uv = mPalette->FindColor(name.Text());
-    if (!uv) name.Fail(Format("the palette has no colour '{0}'", name.Text()));
+  Paint PaintNamed(std::string_view name, const Node& culprit) const {
+    const std::optional<Vec2> uv = mPalette->FindColor(name);
+    if (!uv) culprit.Fail(Format("the palette has no colour '{0}'", name));
     return {*uv, ToBytes(mPalette->SampleBilinear(*uv))};
   }
 
@@ -112,7 +144,7 @@ class ModelReader {
     return model->Data();
   }
 
-  static MeshData ReadPrimitive(const Node& kind, const Node& shape, const Paint& paint) {
+  MeshData ReadPrimitive(const Node& kind, const Node& shape, const Finish& finish) const {
     const auto primitive = std::ranges::find(kPrimitives, kind.key, &Primitive::name);
     if (primitive == kPrimitives.end()) kind.Fail(Format("'{0}' is not a kind of shape", kind.key));
 
@@ -122,9 +154,12 @@ class ModelReader {
     form.bevel = ReadOr(shape, "bevel", form.bevel);
     form.sides = ReadCount(shape, "sides", form.sides, 3, kMostSides);
     form.flat = ReadOr(shape, "flat", form.flat);
-    MeshData data = primitive->build(form);
-    data.uvs.resize(data.vertices.size(), paint.uv);
-    data.colors.resize(data.vertices.size(), paint.color);
+    form.points = ReadOr(shape, "points", form.points);
+    MeshData data = Painted(primitive->build(form), finish.paint);
+    if (primitive->solid && finish.outline > 0) {
+      const MeshData shell = InsideOut(primitive->build(Primitives::Swollen(form, finish.outline)));
+      Append(data, Painted(shell, PaintNamed(kOutlineColor, shape)), {}, shape);
+    }
     return data;
   }
 
@@ -156,7 +191,7 @@ MeshData ReadModel(const Node& node) {
   const auto palette = ReadOr(node, "palette", Resources::Load<Texture>(kDefaultPalette));
   if (!palette) node.Fail(Format("the palette '{0}' is missing", kDefaultPalette));
   const ModelReader reader(palette);
-  return reader.ReadShapes(node.Require("shapes"), reader.White());
+  return reader.ReadShapes(node.Require("shapes"), {reader.White()});
 }
 
 }  // namespace Quarrow

@@ -81,7 +81,28 @@ MeshData Turn(const std::vector<OutlinePoint>& outline, Vec3 scale, const Form& 
 
 Vec2 OnCircle(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
+// Of the edge from `a` to `b`, pointing away from the origin.
+Vec2 EdgeNormal(Vec2 a, Vec2 b) {
+  const Vec2 normal(Normalized(Vec3(b.y - a.y, a.x - b.x, 0)));
+  return glm::dot(normal, a) < 0 ? -normal : normal;
+}
+
 }  // namespace
+
+Form Swollen(Form form, float margin) {
+  constexpr float kSharpestMitre = 0.4f;  // Keeps a spike from growing without bound.
+  form.size += 2 * margin;
+  if (form.bevel > 0) form.bevel += margin / 2;
+  const std::vector<Vec2> points = form.points;
+  const int count = Count(points);
+  for (int i = 0; i < count; ++i) {
+    const Vec2 before = EdgeNormal(points[(i + count - 1) % count], points[i]);
+    const Vec2 after = EdgeNormal(points[i], points[(i + 1) % count]);
+    form.points[i] +=
+        (before + after) * margin / std::max(1 + glm::dot(before, after), kSharpestMitre);
+  }
+  return form;
+}
 
 MeshData Box(const Form& form) {
   const Vec3 half = form.size * 0.5f;
@@ -165,6 +186,43 @@ MeshData Ring(const Form& form) {
     outline.push_back({Vec2(radius - tube, 0) + normal * tube, normal});
   }
   return Turn(outline, {1, 1, form.size.z / 2 / radius}, form);
+}
+
+MeshData Disc(const Form& form) {
+  std::vector<Vec3> corners;
+  for (int side = 0; side < form.sides; ++side) {
+    const Vec2 way = OnCircle(2 * kPi * (side + 0.5f) / form.sides);
+    corners.push_back(Vec3(way.y, 0, way.x) * form.size * 0.5f);
+  }
+  MeshData data;
+  AddFace(data, corners, kUp);
+  return data;
+}
+
+MeshData Panel(const Form& form) {
+  const float x = form.size.x / 2, y = form.size.y / 2;
+  const float cut = std::min({form.bevel, x, y});
+  std::vector<Vec3> corners{{-x, -y, 0}, {-x, y, 0}, {x, y, 0}, {x, -y, 0}};
+  if (cut > 0) {
+    corners = {{cut - x, -y, 0}, {-x, cut - y, 0}, {-x, y - cut, 0}, {cut - x, y, 0},
+               {x - cut, y, 0},  {x, y - cut, 0},  {x, cut - y, 0},  {x - cut, -y, 0}};
+  }
+  for (Vec3& corner : corners) corner = Tapered(corner, form);
+  MeshData data;
+  AddFace(data, corners, kForward);
+  return data;
+}
+
+MeshData Plate(const Form& form) {
+  const Vec3 front = kForward * (form.size.z / 2);
+  MeshData data;
+  for (int i = 0; i < Count(form.points); ++i) {
+    const Vec3 a(form.points[i], 0), b(form.points[(i + 1) % Count(form.points)], 0);
+    AddFace(data, {front, a + front, b + front}, kForward);
+    AddFace(data, {-front, a - front, b - front}, -kForward);
+    AddFace(data, {a + front, b + front, b - front, a - front}, a + b);
+  }
+  return data;
 }
 
 }  // namespace Quarrow::Primitives

@@ -11,7 +11,11 @@ struct Form {
   float bevel = 0;
   int sides = 12;
   bool flat = false;
+  std::vector<Vec2> points;  // Round a plate, each in a straight line's sight of the origin.
 };
+
+// The form with `margin` more on every side.
+Form Swollen(Form form, float margin);
 
 MeshData Box(const Form& form);
 MeshData Sphere(const Form& form);
@@ -19,5 +23,8 @@ MeshData Cylinder(const Form& form);
 MeshData Cone(const Form& form);
 MeshData Quad(const Form& form);
 MeshData Ring(const Form& form);
+MeshData Disc(const Form& form);
+MeshData Panel(const Form& form);
+MeshData Plate(const Form& form);
 
 }  // namespace Quarrow::Primitives

@@ -3,8 +3,11 @@
 // ground.
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/view.h"
 
 namespace Quarrow {
 
@@ -17,6 +20,16 @@ class SpriteRenderer final : public Renderer {
   Asset<Sprite> sprite;  // Without one, nothing shows.
   Color color;
   bool billboard = false;  // Faces the camera, however its object is turned.
+
+  // A billboard's turn on the screen.
+  float spin = 0;              // Degrees a second.
+  bool followsMotion = false;  // Its top leads the way.
+
+ private:
+  Quat BillboardRotation(const View& view, Vec3 position);
+
+  std::optional<Vec3> mLastPosition;
+  float mHeading = 0;  // In degrees.
 };
 
 }  // namespace Quarrow
