@@ -162,7 +162,7 @@ TEST(Monster, AHitFlashesAndFades) {
 TEST(Monster, DiesOnceIntoAPieceOfDebrisForEachMesh) {
   BattleWorld world({.waves = {Wave(2, 99), Wave(1)}});
   const auto monster = world.Place(0, 10, 10);
-  const auto pieces = monster->model->GetAllInChildren<MeshFilter>().size();
+  const auto pieces = monster->model->Child(0).GetAllInChildren<MeshFilter>().size();
   EXPECT_EQ(world.Strike(monster, HitOf(10)), 10);
   EXPECT_EQ(world.Strike(monster, HitOf(10)), 0);
   monster->BeKilled();
