@@ -27,13 +27,12 @@ class OffscreenCanvas {
   // each step of the last half second before a screenshot: it costs no GL work.
   void Follow();
 
-  int DrawCalls() const { return mDrawCalls; }  // Of the last drawing.
+  int DrawCalls() const;  // Of the last drawing.
 
  private:
   struct State;
 
   std::unique_ptr<State> mState;
-  int mDrawCalls = 0;
 };
 
 }  // namespace Quarrow

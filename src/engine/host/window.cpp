@@ -6,7 +6,6 @@
 
 #include "engine/core/error.h"
 #include "engine/core/text.h"
-#include "engine/host/gl/painter.h"
 
 namespace Quarrow {
 namespace {
@@ -54,7 +53,20 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowSetup& setup)
     : mHandle(nullptr, SDL_DestroyWindow), mContext(nullptr, SDL_GL_DeleteContext) {
-  if (!Open(setup, Gl::kSamples) && !Open(setup, 0)) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+
+  const Vec2 size = FitToDesktop(setup.largestSize);
+  mHandle.reset(SDL_CreateWindow(
+      setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+      RoundToInt(size.y),
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  if (mHandle) mContext.reset(SDL_GL_CreateContext(Handle()));
+  if (!mContext) {
     throw Error(Format("There is no OpenGL ES 3 context to draw with: {0}", SDL_GetError()));
   }
   SDL_GL_SetSwapInterval(1);
@@ -77,25 +89,5 @@ Vec2 Window::SizeInPoints() const {
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(Handle()) & SDL_WINDOW_MINIMIZED; }
 
 void Window::Present() const { SDL_GL_SwapWindow(Handle()); }
-
-bool Window::Open(const WindowSetup& setup, int samples) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-    SDL_GL_SetAttribute(channel, 8);
-  }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-
-  const Vec2 size = FitToDesktop(setup.largestSize);
-  mHandle.reset(SDL_CreateWindow(
-      setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
-      RoundToInt(size.y),
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-  if (mHandle) mContext.reset(SDL_GL_CreateContext(Handle()));
-  return mContext != nullptr;
-}
 
 }  // namespace Quarrow

@@ -36,8 +36,6 @@ class Window {
     ~Video();
   };
 
-  bool Open(const WindowSetup& setup, int samples);
-
   Video mVideo;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mHandle;
   std::unique_ptr<void, void (*)(void*)> mContext;

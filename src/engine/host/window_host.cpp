@@ -80,6 +80,7 @@ void WindowHost::RunFrame(float realSeconds, WindowTool& tool) {
     mOutputs->vibration.Follow(Vibrator::Current());
     if (mWindow.IsMinimised()) return;
     mPainter->Paint();
+    mPainter->Result().CopyTo(Gl::Framebuffer::kWindow);
     tool.Draw();
     mWindow.Present();
   });

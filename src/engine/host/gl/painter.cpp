@@ -49,23 +49,28 @@ void ClearWhole(GLbitfield buffers) {
 
 }  // namespace
 
-int Painter::Paint() {
+void Painter::Paint() {
   mList.Capture();
   mPictures.Age();
   mQuads.Upload(mList, mPictures);
   mMeshes.Upload(mList);
-  Clear();
+  mDrawCalls = 0;
 
-  int drawCalls = 0;
-  const std::vector<DrawList::Command>& commands = mList.Commands();
-  for (int first = FirstVisible(), next = 0; first < Count(commands); first = next) {
-    for (next = first + 1; next < Count(commands) && Joins(first, next);) ++next;
-    if (commands[first].clearsDepth) ClearWhole(GL_DEPTH_BUFFER_BIT);
-    if (!Prepare(commands[first])) continue;
-    Draw(first, next);
-    ++drawCalls;
+  // Multisampling smooths the edges of meshes. It is slow, and pictures and text have no need of
+  // it, so it ends with the last thing that has a place in depth.
+  const glm::ivec2 size(glm::round(World::Current().screen.size));
+  const int first = FirstVisible();
+  const int firstFlat = EndOfSolids(first);
+  mResult.DrawInto(size);
+  if (first < firstFlat) {
+    mSampled.DrawInto(size);
+    Clear();
+    DrawAll(first, firstFlat);
+    mSampled.CopyTo(mResult.Id());
+  } else {
+    Clear();
   }
-  return drawCalls;
+  DrawAll(firstFlat, Count(mList.Commands()));
 }
 
 // Whatever lies behind a solid picture that fills the screen, such as a menu's, need not be drawn.
@@ -77,26 +82,28 @@ int Painter::FirstVisible() const {
   return 0;
 }
 
-void Painter::Draw(int first, int end) {
-  const auto commands = std::span(mList.Commands()).subspan(first, end - first);
-  const DrawList::Command& command = commands.front();
-  if (command.mesh) {
-    const Asset<Texture> texture =
-        command.material ? command.material->GetTexture(Material::kMainTexture) : Asset<Texture>();
-    glBindTexture(GL_TEXTURE_2D, mPictures.Whole(texture.Get()));
-    mMeshes.Draw(commands, mList);
-  } else {
-    glBindTexture(GL_TEXTURE_2D, mQuads.PictureOf(first).texture);
-    mQuads.Draw(command.first, commands.back().first + commands.back().count - command.first);
-  }
+int Painter::EndOfSolids(int first) const {
+  const std::vector<DrawList::Command>& commands = mList.Commands();
+  int end = Count(commands);
+  while (end > first && !commands[end - 1].mesh && !commands[end - 1].testsDepth) --end;
+  return end;
 }
 
 void Painter::Clear() const {
-  const Vec2 size = World::Current().screen.size;
   const Color background = mList.Background();
-  glViewport(0, 0, RoundToInt(size.x), RoundToInt(size.y));
   glClearColor(background.r, background.g, background.b, 1);
   ClearWhole(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Painter::DrawAll(int first, int end) {
+  for (int next = 0; first < end; first = next) {
+    for (next = first + 1; next < end && Joins(first, next);) ++next;
+    const DrawList::Command& command = mList.Commands()[first];
+    if (command.clearsDepth) ClearWhole(GL_DEPTH_BUFFER_BIT);
+    if (!Prepare(command)) continue;
+    DrawTogether(first, next);
+    ++mDrawCalls;
+  }
 }
 
 bool Painter::Joins(int command, int next) const {
@@ -125,6 +132,20 @@ bool Painter::Prepare(const DrawList::Command& command) {
   glDepthMask(blend == Blend::Opaque);
   Switch(GL_CULL_FACE, command.mesh && !(command.material && command.material->twoSided));
   return true;
+}
+
+void Painter::DrawTogether(int first, int end) {
+  const auto commands = std::span(mList.Commands()).subspan(first, end - first);
+  const DrawList::Command& command = commands.front();
+  if (command.mesh) {
+    const Asset<Texture> texture =
+        command.material ? command.material->GetTexture(Material::kMainTexture) : Asset<Texture>();
+    glBindTexture(GL_TEXTURE_2D, mPictures.Whole(texture.Get()));
+    mMeshes.Draw(commands, mList);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, mQuads.PictureOf(first).texture);
+    mQuads.Draw(command.first, commands.back().first + commands.back().count - command.first);
+  }
 }
 
 }  // namespace Quarrow::Gl

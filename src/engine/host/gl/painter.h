@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/graphics/draw_list.h"
+#include "engine/host/gl/framebuffer.h"
 #include "engine/host/gl/meshes.h"
 #include "engine/host/gl/pictures.h"
 #include "engine/host/gl/programs.h"
@@ -10,26 +11,33 @@
 
 namespace Quarrow::Gl {
 
-inline constexpr int kSamples = 4;  // For each pixel of a framebuffer, to smooth edges.
-
 class Painter {
  public:
-  // Into the bound framebuffer, which has the size of the world's screen and a depth buffer.
-  // Answers the number of draw calls.
-  int Paint();
+  void Paint();  // At the size of the world's screen.
+
+  const Framebuffer& Result() const { return mResult; }
+  int DrawCalls() const { return mDrawCalls; }
 
  private:
-  void Clear() const;
+  static constexpr int kSamples = 4;
+
+  // Commands are named by their index in the list.
   int FirstVisible() const;
-  void Draw(int first, int end);
+  int EndOfSolids(int first) const;
+  void Clear() const;
+  void DrawAll(int first, int end);
   bool Joins(int command, int next) const;
   bool Prepare(const DrawList::Command& command);
+  void DrawTogether(int first, int end);
 
   DrawList mList;
   Programs mPrograms;
   Pictures mPictures;
   Quads mQuads;
   Meshes mMeshes;
+  Framebuffer mSampled{kSamples};
+  Framebuffer mResult{0};
+  int mDrawCalls = 0;
 };
 
 }  // namespace Quarrow::Gl
