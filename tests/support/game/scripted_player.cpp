@@ -164,6 +164,7 @@ void ScriptedPlayer::Choose() {
   for (int rerolls = 0; spends && rerolls < kMostRerolls; ++rerolls) {
     if (!CanPay(kSpareCoins) || !Tactics::WantsReroll(OffersOn(cards))) break;
     Tap(kRerollButton);
+    LookAt("choice");
   }
 
   const ChooseObj& card = *At(cards, mTactics.PickOffer(OffersOn(cards)));
