@@ -1,6 +1,8 @@
 // Triangles, built in code or from a model file, which is a list of coloured shapes:
 //
 //   palette: Models/Palette     # The default: a texture of named colours (see texture.h).
+//   seenFrom: [0, 1, -1]        # For a model that is only ever seen from within 20 degrees of one
+//                               # direction: leaves out its far side, which makes it cheaper.
 //   shapes:
 //     - {box: [0.6, 0.5, 0.4], at: [0, 0.25, 0], color: leaf, bevel: 0.05}
 //     - {sphere: 0.12, at: [0.15, 0.35, 0.2], color: cream, mirror: true}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/core/text.h"
 #include "engine/graphics/primitives.h"
@@ -17,6 +18,7 @@ constexpr int kMostVertices = 500'000;
 constexpr int kMostRepeats = 1000;
 constexpr int kMostSides = 64;
 constexpr int kDeepestNesting = 16;
+constexpr float kViewLeeway = 0.34f;  // The sine of 20 degrees.
 
 struct Primitive {
   std::string_view name;
@@ -96,6 +98,31 @@ void Append(MeshData& whole, const MeshData& part, const Pose& pose, const Node&
     culprit.Fail("the model has too many vertices");
   }
   whole.Append(part, pose);
+}
+
+// Without the triangles that face well away from `eye`, and the vertices that only they use.
+MeshData VisibleSide(const MeshData& whole, Vec3 eye) {
+  MeshData side;
+  std::vector<int> kept(whole.vertices.size(), -1);
+  for (int first = 0; first < Count(whole.triangles); first += 3) {
+    const auto corners = std::span(whole.triangles).subspan(first, 3);
+    const auto edge = [&](int to) {
+      return whole.vertices[corners[to]] - whole.vertices[corners[0]];
+    };
+    const Vec3 front = glm::cross(edge(1), edge(2));
+    if (glm::dot(front, eye) < -kViewLeeway * glm::length(front) * glm::length(eye)) continue;
+    for (const int corner : corners) {
+      if (kept[corner] < 0) {
+        kept[corner] = Count(side.vertices);
+        side.vertices.push_back(whole.vertices[corner]);
+        side.normals.push_back(whole.normals[corner]);
+        side.uvs.push_back(whole.uvs[corner]);
+        side.colors.push_back(whole.colors[corner]);
+      }
+      side.triangles.push_back(kept[corner]);
+    }
+  }
+  return side;
 }
 
 class ModelReader {
@@ -184,14 +211,16 @@ class ModelReader {
 
 MeshData ReadModel(const Node& node) {
   for (const Node& entry : node.Entries()) {
-    if (entry.key != "palette" && entry.key != "shapes") {
+    if (entry.key != "palette" && entry.key != "seenFrom" && entry.key != "shapes") {
       entry.Fail(Format("a model has no setting '{0}'", entry.key));
     }
   }
   const auto palette = ReadOr(node, "palette", Resources::Load<Texture>(kDefaultPalette));
   if (!palette) node.Fail(Format("the palette '{0}' is missing", kDefaultPalette));
   const ModelReader reader(palette);
-  return reader.ReadShapes(node.Require("shapes"), {reader.White()});
+  const MeshData whole = reader.ReadShapes(node.Require("shapes"), {reader.White()});
+  const Node* eye = node.Find("seenFrom");
+  return eye ? VisibleSide(whole, ReadAs<Vec3>(*eye)) : whole;
 }
 
 }  // namespace Quarrow

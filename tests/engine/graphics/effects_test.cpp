@@ -34,6 +34,19 @@ class Effects : public testing::Test {
   DrawList list;
 };
 
+TEST_F(Effects, ABillboardThatFollowsItsMotionKeepsItsHeadingAtRest) {
+  const auto ball =
+      world.Spawn("SpriteRenderer: {sprite: Art/Balls/Fire, billboard: true, followsMotion: true}");
+  for (const Vec3& way : {kRight, -kUp}) {
+    list.Capture();
+    ball->SetPosition(ball->Position() + way);
+    list.Capture();
+    ASSERT_EQ(Quads(), 1);
+    const Vec3 bottomToTop = list.Vertices()[1].position - list.Vertices()[0].position;
+    EXPECT_NEAR(glm::distance(bottomToTop, way), 0, 1e-4f);
+  }
+}
+
 TEST_F(Effects, ABurstWaitsForPlayReachesChildrenAndDiesOut) {
   const auto system = world
                           .Spawn(R"(

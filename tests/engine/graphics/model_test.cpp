@@ -47,12 +47,38 @@ TEST(Model, ShapesAreClosedSolidsThatFaceOutwards) {
            {"cylinder: [2, 1, 2], sides: 64", kPi},
            {"cone: [2, 3, 2], sides: 64", kPi},
            {"ring: [3, 1, 3], sides: 64", 4.08f},
+           {"plate: 2, points: [[0, 2], [0.5, 0], [2, -1], [-2, -1], [-0.5, 0]]", 7},
            {"model: Models/Cube, scale: [-1, 2, 1]", 2},
            {"group: [{box: 1}, {box: 2}], repeat: 2, spin: [0, 90, 0]", 18},
        }) {
     const auto mesh = Written<Mesh>(world, Format("shapes: [{ {0} }]", shape));
     EXPECT_NEAR(VolumeOf(*mesh), volume, 0.03f) << shape;
   }
+}
+
+TEST(Model, AnOutlineIsALargerInkShellTurnedInsideOut) {
+  TestWorld world;
+  for (const char* shape : {"box: 2", "plate: 2, points: [[1, 1], [1, -1], [-1, -1], [-1, 1]]"}) {
+    const auto mesh = Written<Mesh>(
+        world, Format("shapes: [{ group: [{ {0} }, { panel: 9 }], outline: 0.5 }]", shape));
+    const MeshData& data = mesh->Data();
+    int shellTriangles = 0;
+    for (int i = 0; i < Count(data.triangles); i += 3) {
+      if (data.colors[data.triangles[i]] != ToBytes(*Color::FromHtml("#241B4A"))) continue;
+      const auto corner = [&](int k) { return data.vertices[data.triangles[i + k]]; };
+      const Vec3 front = Normalized(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
+      EXPECT_NEAR(glm::dot(front, corner(0)), -1.5f, 1e-4f) << shape;
+      ++shellTriangles;
+    }
+    EXPECT_EQ(Count(data.triangles) / 3, 2 * shellTriangles + 2) << "The flat panel has none";
+  }
+}
+
+TEST(Model, SeenFromOneSideItLosesOnlyWhatFacesWellAway) {
+  TestWorld world;
+  const auto mesh = Written<Mesh>(world, "{seenFrom: [0.2, 1, -1], shapes: [{box: 1}]}");
+  EXPECT_EQ(mesh->Triangles().size(), 4u * 6) << "The top, the front and both sides";
+  for (const Vec3& normal : mesh->Data().normals) EXPECT_TRUE(normal.y >= 0 && normal.z <= 0);
 }
 
 TEST(Model, TheFirstFourUVsGiveTheFirstShapesColour) {

@@ -15,6 +15,12 @@ const Color poisonColor = *Color::FromHtml("#9400D3");
 const Color electricColor = *Color::FromHtml("#ffe600ff");
 const Color laserColor = *Color::FromHtml("#92eeffff");
 
+// Green carries most of a colour's brightness. Red and purple figures would drown in an ink
+// outline.
+constexpr float kLeastGreenOnInk = 0.4f;
+const Color kInkOutline = *Color::FromHtml("#241B4A");
+const Color kPaleOutline = *Color::FromHtml("#FFF6E0");
+
 constexpr float normalScale = 1;
 constexpr float criticalScale = 1.05f;
 constexpr float megaCriticalScale = 1.1f;
@@ -92,7 +98,9 @@ void DamageText::OnUpdate() {
 }
 
 void DamageText::SetDamageStyle(DamageDisplayType displayType) {
-  normalTMP->color = ColorOf(displayType);
+  const Color color = ColorOf(displayType);
+  normalTMP->color = color;
+  normalTMP->outlineColor = color.g < kLeastGreenOnInk ? kPaleOutline : kInkOutline;
 }
 
 void DamageTextMgr::Describe(Schema<DamageTextMgr>& s) {
