@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/input/input.h"
 #include "engine/scene/game_time.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/toggle.h"
@@ -118,12 +117,7 @@ TEST(BeginScreen, StartBeginsOneBattleEvenForTwoTapsInAFrame) {
   MenuWorld world(GuideStep::UpgradeHero);
   world.Boot();
 
-  const Vec2 start = ScreenPointOf(ObjectAt(kStartButton));
-  for (int tap = 0; tap < 2; ++tap) {
-    Input::Current().Post({PointerEvent::Kind::Down, start});
-    Input::Current().Post({PointerEvent::Kind::Up, start});
-  }
-  world.Step();
+  TapInOneFrame(world, {kStartButton, kStartButton});
 
   EXPECT_TRUE(GameMgr::IsGaming());
   EXPECT_EQ(GameData::GetLevelAttempts(0), 1);

@@ -1,5 +1,6 @@
 #include "support/game/on_screen.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_transform.h"
@@ -46,5 +47,14 @@ void TapOn(TestWorld& world, const Object& object) {
 }
 
 void TapOn(TestWorld& world, std::string_view path) { TapOn(world, ObjectAt(path)); }
+
+void TapInOneFrame(TestWorld& world, std::initializer_list<std::string_view> paths) {
+  for (const std::string_view path : paths) {
+    const Vec2 point = ScreenPointOf(ObjectAt(path));
+    Input::Current().Post({PointerEvent::Kind::Down, point});
+    Input::Current().Post({PointerEvent::Kind::Up, point});
+  }
+  world.Step();
+}
 
 }  // namespace Quarrow

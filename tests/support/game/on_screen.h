@@ -2,6 +2,7 @@
 // view's table: "BeginPanel/StartBtn".
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,8 @@ bool CanTap(const Object& object);
 // Taps its middle with the pointer. Raises when that would not click it.
 void TapOn(TestWorld& world, const Object& object);
 void TapOn(TestWorld& world, std::string_view path);
+
+// Taps the middle of each, all within one frame, as a quick hand can on a slow phone.
+void TapInOneFrame(TestWorld& world, std::initializer_list<std::string_view> paths);
 
 }  // namespace Quarrow

@@ -103,7 +103,10 @@ void ShootManager::RefreshPlayerSkill() { GivePlainBalls(HeroCount(kSpareBall));
 
 void ShootManager::ReadPointer() {
   const Input& input = Input::Current();
-  if (!input.PointerWentDown() && !input.PointerWentUp()) return;
+
+  // The finger may have lifted unseen, while the choice screen was open.
+  const bool isReleased = input.PointerWentUp() || (mAim.canChangeLine && !input.PointerHeld());
+  if (!input.PointerWentDown() && !isReleased) return;
   mAim.canChangeLine = input.PointerWentDown();
   lineRenderer->SetEnabled(mAim.canChangeLine);
 }

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "game/screens/battle_screens.h"
+#include "game/screens/ending/reward_affix.h"
+#include "game/sound/sound_support.h"
+
+namespace Quarrow {
+namespace {
+
+using testing::Contains;
+
+struct Ending {
+  std::string table, button, jingle;
+};
+const Ending kVictory{"GameCompletePanel", "GameCompletePanel/ContinueBtn", "Sounds/LevelComplete"};
+const Ending kDefeat{"GameFailPanel", "GameFailPanel/RetryBtn", "Sounds/LevelFail"};
+
+// Three waves, worth 10, 20 and 30 coins, and the last 5 diamonds too.
+BattleSetup PayingLevel() {
+  std::vector<MonsterWaveCreateInfo> waves = IdleWaves(3);
+  for (int i = 0; i < Count(waves); ++i) At(waves, i).WaveGoldCoinIncome = 10 * (i + 1);
+  waves.back().WaveDiamondIncome = 5;
+  return {.level = 2, .waves = waves};
+}
+
+// Returns in the frame in which the screen opens.
+void End(BattleWorld& world, const Ending& ending, int wavesCleared) {
+  ClearWaves(wavesCleared);
+  world.CloseChoice();
+  &ending == &kVictory ? world.Game().GameComplete() : KillHero();
+  ASSERT_TRUE(world.RunUntil([&] { return IsShown(ending.table); }, 3));
+}
+
+std::vector<Ref<RewardAffix>> RowsOf(const Ending& ending) {
+  return ObjectAt(ending.table).GetAllInChildren<RewardAffix>();
+}
+
+TEST(EndScreens, PayTheClearedWavesOnceAndOnlyAVictoryMovesOn) {
+  struct Case {
+    const Ending& ending;
+    int wavesCleared;
+    std::vector<std::string> rows;
+    int coins, diamonds, level;
+  };
+  for (const Case& c : {Case{kVictory, 3, {"x60 Art/Icons/Coin", "x5 Art/Icons/Diamond"}, 60, 5, 3},
+                        {kDefeat, 1, {"x10 Art/Icons/Coin"}, 10, 0, 2},
+                        {kDefeat, 0, {}, 0, 0, 2}}) {
+    SCOPED_TRACE(c.wavesCleared);
+    BattleWorld world(PayingLevel());
+    const int coins = GameData::PlayerMoney();
+    const int diamonds = GameData::PlayerDiamond();
+    End(world, c.ending, c.wavesCleared);
+    EXPECT_FALSE(IsShown("GamingPanel"));
+    EXPECT_THAT(Audible(), Contains(c.ending.jingle));
+
+    world.RunFor(1.15f);
+    EXPECT_FALSE(IsShown(c.ending.button));
+    std::vector<std::string> rows;
+    for (const Ref<RewardAffix>& row : RowsOf(c.ending))
+      rows.push_back(row->amountText->GetText() + " " + row->icon->sprite->resourcePath);
+    EXPECT_EQ(rows, c.rows);
+
+    world.RunFor(0.15f);
+    EXPECT_EQ(GameData::PlayerMoney(), coins);
+    TapInOneFrame(world, {c.ending.button, c.ending.button});
+    world.RunFor(kSettleTime);
+    EXPECT_TRUE(IsShown("BeginPanel"));
+    EXPECT_EQ(GameData::PlayerMoney(), coins + c.coins);
+    EXPECT_EQ(GameData::PlayerDiamond(), diamonds + c.diamonds);
+    EXPECT_EQ(GameData::CurGameLevel(), c.level);
+  }
+}
+
+TEST(EndScreens, TheSumsStopAtTheTablesEndAndADoubledRowPaysDouble) {
+  BattleSetup setup = PayingLevel();
+  setup.waves.front().WaveGoldCoinIncome = 6200;
+  BattleWorld world(setup);
+  const int coins = GameData::PlayerMoney();
+  End(world, kVictory, 5);
+  world.RunFor(2);
+
+  RewardAffix& row = *RowsOf(kVictory).front();
+  EXPECT_EQ(row.amountText->GetText(), "x6250");
+  row.RefreshUi();
+  EXPECT_EQ(row.amountText->GetText(), "x12.50K");
+  TapOn(world, kVictory.button);
+  EXPECT_EQ(GameData::PlayerMoney(), coins + 12'500);
+}
+
+}  // namespace
+}  // namespace Quarrow
