@@ -35,7 +35,6 @@ class Animator final : public Component {
   // From its start. A state that the controller lacks is warned of; without a controller, nothing.
   void Play(std::string_view state);
   std::string_view StateName() const;  // Empty without a controller.
-  float StateTime() const { return mTime; }
 
   // Transitions are taken in the next update. A trigger stays set until one uses it.
   void SetTrigger(std::string_view name) { SetBool(name, true); }

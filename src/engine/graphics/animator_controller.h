@@ -12,8 +12,7 @@
 //           position: {0: 0, 0.15: [0, 0.1, 0], 0.3: 0}       # A map gives each key its time.
 //           ease: OutQuad         # From key to key; InOutSine when left out.
 //     Attack: {length: 0.3, next: Idle, tracks: {Flash: {active: {0: true, 0.2: false}}}}
-//   transitions:                  # The first that applies is taken; without `from`, from any
-//   state.
+//   transitions:                  # The first that applies is taken. No `from` means any state.
 //     - {to: Attack, trigger: Attack}
 //     - {from: Idle, to: Walk, when: Run}
 //     - {from: Walk, to: Idle, unless: Run}

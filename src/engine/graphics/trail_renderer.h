@@ -13,9 +13,7 @@ class TrailRenderer final : public Renderer {
  public:
   static void Describe(Schema<TrailRenderer>& s);
 
-  void Clear() { mMarks.clear(); }  // After a jump that should leave no streak.
-
-  void OnEnable() override { Clear(); }
+  void OnEnable() override { mMarks.clear(); }
   void Draw(Stage& stage, const Pose& pose) override;
 
   float time = 0.25f;        // Seconds of game time that a place stays in the trail.

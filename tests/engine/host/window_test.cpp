@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "engine/host/offscreen_canvas.h"
 #include "engine/host/window_events.h"
 #include "engine/host/window_host.h"
 #include "support/test_world.h"
@@ -39,6 +40,10 @@ TEST(Window, RefusesToRunUnseen) {
 TEST(Window, ASignalQuitsTheWorldAsClosingDoes) {
   WithoutADisplay();
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+  // Keeps the GL driver loaded. Were SDL to unload it, its globals would look like leaks.
+  const OffscreenCanvas driverHolder;
+
   for (const int signalNumber : {SIGTERM, SIGINT}) {
     std::signal(signalNumber, SIG_DFL);
     const ScratchFolder folder;
