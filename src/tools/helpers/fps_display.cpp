@@ -1,0 +1,48 @@
+#include "tools/helpers/fps_display.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/text.h"
+#include "engine/scene/game_time.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr float kAverageLearnrate = 0.1f;
+
+}  // namespace
+
+void FPSDisplay::Describe(Schema<FPSDisplay>& s) {
+  s.Setting("updateInterval", &FPSDisplay::updateInterval).Tooltip("Seconds of game time");
+  s.Setting("showMedian", &FPSDisplay::showMedian);
+  s.Setting("medianLearnrate", &FPSDisplay::medianLearnrate)
+      .Tooltip("The median's longest step, as a share of the average");
+  s.Operation("ResetMedianAndAverage", &FPSDisplay::ResetMedianAndAverage);
+}
+
+void FPSDisplay::OnFirstFrame() {
+  uguiText = Owner().Get<Label>();
+  timeleft = updateInterval;
+}
+
+void FPSDisplay::OnUpdate() {
+  if (Time::Delta() <= 0) return;
+  timeleft -= Time::Delta();
+  accum += 1 / Time::RealDelta();
+  ++frames;
+  if (timeleft <= 0) EndInterval();
+}
+
+void FPSDisplay::EndInterval() {
+  currentFPS = std::exchange(accum, 0) / std::exchange(frames, 0);
+  timeleft = updateInterval;
+  average = Lerp(average, currentFPS, kAverageLearnrate);
+  const float gap = currentFPS - median;
+  median += std::copysign(std::min(average * medianLearnrate, std::abs(gap)), gap);
+
+  const float shown = showMedian ? median : currentFPS;
+  uguiText->SetText(Format("{0:F2} FPS ({1:F1} ms)", shown, 1000 / shown));
+}
+
+}  // namespace Quarrow

@@ -1,0 +1,39 @@
+#include "tools/verification/skill_rows.h"
+
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "game/battle/skills/skill_damage_manager.h"
+
+namespace Quarrow {
+namespace {
+
+struct SimulationDice final : Service {
+  Generator generator{World::Current().Setup().seed};
+};
+
+}  // namespace
+
+const SkillBallInfo* SkillRow(BulletType type) {
+  const Ref<SkillDamageManager> manager = SkillDamageManager::Instance();
+  if (!manager) throw Error("The skill-ball rows can be checked only while the game is playing");
+  return manager->GetSkillInfoByType(type);
+}
+
+LevelArray GetLevelArray(const SkillBallInfo& info) {
+  LevelArray values{};
+  for (int i = 0; i < kCheckedLevels; ++i) values[i] = info.GetLevelValue(i + 1);
+  return values;
+}
+
+std::string JoinValues(const LevelArray& values) {
+  std::vector<std::string> texts;
+  for (const int value : values) texts.push_back(ToText(value));
+  return Join(texts, ", ");
+}
+
+bool SimulateChance(int percent) {
+  return World::Current().Get<SimulationDice>().generator.Chance(percent);
+}
+
+}  // namespace Quarrow
