@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/host/headless_host.h"
 #include "engine/scene/component.h"
-#include "support/scratch_folder.h"
+#include "engine/storage/scratch_folder.h"
 
 namespace Quarrow {
 

@@ -74,7 +74,7 @@ void WindowHost::TakeEvents(WindowTool& tool) {
 }
 
 void WindowHost::RunFrame(float realSeconds, WindowTool& tool) {
-  mWorld->screen.size = mWindow.SizeInPixels();
+  mWorld->screen.size = tool.ScreenSize(mWindow.SizeInPixels());
   mWorld->RunFrame(realSeconds, [&] {
     mOutputs->sound.Follow(Mixer::Current());
     mOutputs->vibration.Follow(Vibrator::Current());

@@ -19,6 +19,8 @@ class WindowTool {
  public:
   virtual ~WindowTool() = default;
   virtual bool TakeEvent(const SDL_Event&) { return false; }  // True keeps it from the game.
+  // The game's part of the window, from its bottom left corner.
+  virtual Vec2 ScreenSize(Vec2 windowSize) const { return windowSize; }
   virtual bool WantsText() const { return false; }
   virtual void BetweenFrames() {}  // The place to start another world.
   virtual void Draw() {}           // Inside the world's frame, over its picture.

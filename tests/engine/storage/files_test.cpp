@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/error.h"
-#include "support/scratch_folder.h"
+#include "engine/storage/scratch_folder.h"
 
 namespace Quarrow {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
-#include "support/scratch_folder.h"
+#include "engine/storage/scratch_folder.h"
 #include "support/test_world.h"
 
 namespace Quarrow {

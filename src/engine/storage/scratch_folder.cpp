@@ -1,4 +1,4 @@
-#include "support/scratch_folder.h"
+#include "engine/storage/scratch_folder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,0 +1,21 @@
+// The content files that hold data rather than objects, and that the workbench offers to designers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/schema.h"
+
+namespace Quarrow::Workbench {
+
+struct DataAssetKind {
+  const Description& description;
+  const ResourceType& type;
+  std::string pathPrefix;  // Every resource path that begins so is of this kind.
+
+  std::vector<std::string> Paths() const;  // In the current world's content.
+};
+
+const std::vector<DataAssetKind>& DataAssetKinds();
+
+}  // namespace Quarrow::Workbench

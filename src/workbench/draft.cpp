@@ -1,0 +1,80 @@
+#include "workbench/draft.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/scene/resources.h"
+#include "game/services/ab_resource_mgr.h"
+#include "game/setup/game_setup.h"
+#include "tools/components.h"
+
+namespace Quarrow::Workbench {
+namespace {
+
+constexpr char kContentFolder[] = "content";
+constexpr char kProfileFolder[] = "profile";
+constexpr char kShippedScene[] = "Workbench/Scene";
+constexpr char kDraftScene[] = "Workbench/Draft";
+
+Node& FindOrAdd(Node& map, const std::string& key) {
+  if (!map.Find(key)) map.Add(key, Node::Map());
+  return *std::ranges::find(map.children, key, &Node::key);
+}
+
+}  // namespace
+
+void RegisterEveryComponent() {
+  SetUpGame({});
+  RegisterToolComponents();
+}
+
+std::string ScenePathOf(const Object& object) {
+  const Ref<Object> parent = object.Parent();
+  return parent ? ScenePathOf(*parent) + "/" + object.Name() : object.Name();
+}
+
+Draft::Draft() {
+  RegisterEveryComponent();
+  DiscardChanges();
+}
+
+WorldSetup Draft::Begin(Mode mode) {
+  mMode = mode;
+  WorldSetup setup = SetUpGame(mFolder.Path(kProfileFolder));
+  setup.contentFolders.insert(setup.contentFolders.begin(), mFolder.Path(kContentFolder));
+  setup.editing = mode != Mode::Play;
+  if (mode == Mode::Play) At(setup.scenes, kGameSceneIndex) = kDraftScene;
+  if (mode == Mode::Edit) setup.scenes = {kDraftScene};
+  if (mode == Mode::Template) setup.scenes.clear();
+  return setup;
+}
+
+void Draft::KeepChange(const Object& object, const std::vector<std::string>& keys, Node value) {
+  const std::string path = ScenePathOf(object);
+  if (mMode != Mode::Edit || !Resources::LoadTemplate(kShippedScene)->FindChild(path)) return;
+
+  Node* entry = &FindOrAdd(FindOrAdd(mScene, "children"), path);
+  for (const std::string& key : keys) entry = &FindOrAdd(*entry, key);
+  value.key = entry->key;
+  *entry = std::move(value);
+  KeepAsset(kDraftScene, mScene);
+}
+
+void Draft::KeepAsset(const std::string& resourcePath, const Node& contents) {
+  Write(resourcePath, contents);
+  mHasChanges = true;
+}
+
+void Draft::DiscardChanges() {
+  std::filesystem::remove_all(mFolder.Path(kContentFolder));
+  mScene = Node::Map();
+  mScene.Add("template", Node::Scalar(kShippedScene));
+  Write(kDraftScene, mScene);
+  mHasChanges = false;
+}
+
+void Draft::Write(const std::string& resourcePath, const Node& contents) const {
+  mFolder.Write(std::string(kContentFolder) + "/" + resourcePath + ".yaml", contents.ToYaml());
+}
+
+}  // namespace Quarrow::Workbench

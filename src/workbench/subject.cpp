@@ -1,0 +1,61 @@
+#include "workbench/subject.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/guard.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/tree_reader.h"
+
+namespace Quarrow::Workbench {
+
+Node Subject::Read(const Setting& setting) const {
+  return setting.type->write(setting.In(Whole()), GetPlace());
+}
+
+void Subject::Change(const Setting& setting, const Node& value) {
+  Guard(AsComponent(), [&] {
+    // Tried on a spare first, since a list that fails midway is left half read.
+    setting.type->read(setting.type->make().get(), value, GetPlace());
+    setting.type->read(setting.In(Whole()), value, GetPlace());
+    AfterChange(setting);
+  });
+}
+
+void Subject::Run(const Operation& command) {
+  Guard(AsComponent(), [&] {
+    command.call(Whole(), nullptr);
+    AfterCommand();
+  });
+}
+
+Place Subject::GetPlace() const {
+  const Component* component = AsComponent();
+  return component ? Place{&component->Owner(), &World::Current().GetScene().Top()} : Place{};
+}
+
+std::string ComponentSubject::ToContentText() {
+  Node entry = Node::Map();
+  entry.Add(description.name, WriteSettings(mComponent));
+  return entry.ToYaml();
+}
+
+void ComponentSubject::AfterChange(const Setting& setting) {
+  mComponent.OnSettingsLoaded();
+  mComponent.OnEdited();
+  mDraft.KeepChange(mComponent.Owner(), {description.name, std::string(setting.name)},
+                    Read(setting));
+}
+
+AssetSubject::AssetSubject(const DataAssetKind& kind, const std::string& path, Draft& draft)
+    : Subject(kind.description, draft), mAsset(Resources::Load(path, kind.type)) {
+  if (!mAsset) throw Error(Format("There is no {0} at '{1}'", description.name, path));
+}
+
+Node AssetSubject::Contents() const {
+  Node contents = Node::Map();
+  for (const Setting& setting : description.settings)
+    contents.Add(std::string(setting.name), Read(setting));
+  return contents;
+}
+
+}  // namespace Quarrow::Workbench

@@ -1,0 +1,76 @@
+// Something with settings and commands that a designer works on: a component or a data asset. A
+// subject is good for the frame that made it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "workbench/data_assets.h"
+#include "workbench/draft.h"
+
+namespace Quarrow::Workbench {
+
+class Subject {
+ public:
+  virtual ~Subject() = default;
+
+  Node Read(const Setting& setting) const;
+
+  // Each logs what goes wrong. A value that the setting cannot take changes nothing.
+  void Change(const Setting& setting, const Node& value);
+  void Run(const Operation& command);
+
+  // The settings, as they would stand in a content file.
+  virtual std::string ToContentText() = 0;
+
+  const Description& description;
+
+ protected:
+  Subject(const Description& description, Draft& draft) : description(description), mDraft(draft) {}
+
+  virtual void* Whole() const = 0;
+  virtual Component* AsComponent() const { return nullptr; }
+  virtual void AfterChange(const Setting& setting) = 0;
+  virtual void AfterCommand() {}
+
+  Draft& mDraft;
+
+ private:
+  Place GetPlace() const;
+};
+
+class ComponentSubject final : public Subject {
+ public:
+  ComponentSubject(Component& component, Draft& draft)
+      : Subject(component.Type().description, draft), mComponent(component) {}
+
+  std::string ToContentText() override;
+
+ private:
+  void* Whole() const override { return WholeOf(mComponent); }
+  Component* AsComponent() const override { return &mComponent; }
+  void AfterChange(const Setting& setting) override;
+
+  Component& mComponent;
+};
+
+class AssetSubject final : public Subject {
+ public:
+  // Raises when the file is missing or malformed.
+  AssetSubject(const DataAssetKind& kind, const std::string& path, Draft& draft);
+
+  std::string ToContentText() override { return Contents().ToYaml(); }
+
+ private:
+  void* Whole() const override { return dynamic_cast<void*>(mAsset.get()); }
+  void AfterChange(const Setting&) override { Keep(); }
+  void AfterCommand() override { Keep(); }
+
+  Node Contents() const;
+  void Keep() { mDraft.KeepAsset(mAsset->resourcePath, Contents()); }
+
+  std::shared_ptr<Resource> mAsset;
+};
+
+}  // namespace Quarrow::Workbench

@@ -1,0 +1,219 @@
+#include "workbench/window/value_editor.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+
+#include "engine/core/text.h"
+#include "engine/scene/guard.h"
+
+namespace Quarrow::Workbench {
+namespace {
+
+using Kind = ValueType::Kind;
+using Range = std::optional<Setting::Bounds>;
+
+constexpr float kNameShare = 0.44f;  // Of the panel's width.
+constexpr float kFloatPerPixel = 0.02f;
+constexpr float kIntPerPixel = 0.25f;
+constexpr char kFloatFormat[] = "%g";
+constexpr int kMostTextLines = 8;
+constexpr int kSummaryFields = 3;
+
+bool EditValue(const Setting& setting, Node& value);
+
+void ShowTooltip(const Setting& setting) {
+  if (!setting.tooltip.empty() && ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", std::string(setting.tooltip).c_str());
+}
+
+// A value that has overflowed while playing shows as zero.
+float NumberIn(const Node& node) { return ParseFloat(node.text).value_or(0); }
+
+template <class T>
+bool StoreIf(bool changed, const T& edited, Node& value) {
+  if (changed) value = ToNode(edited);
+  return changed;
+}
+
+bool EditBool(Node& value) {
+  bool on = ReadAs<bool>(value);
+  return StoreIf(ImGui::Checkbox("##", &on), on, value);
+}
+
+bool EditInt(Node& value, const Range& range) {
+  int number = ReadAs<int>(value);
+  const bool changed =
+      range ? ImGui::SliderInt("##", &number, RoundToInt(range->min), RoundToInt(range->max))
+            : ImGui::DragInt("##", &number, kIntPerPixel);
+  return StoreIf(changed, number, value);
+}
+
+bool EditFloat(Node& value, const Range& range) {
+  float number = NumberIn(value);
+  const bool changed = range
+                           ? ImGui::SliderFloat("##", &number, range->min, range->max, kFloatFormat)
+                           : ImGui::DragFloat("##", &number, kFloatPerPixel, 0, 0, kFloatFormat);
+  return StoreIf(changed, number, value);
+}
+
+bool EditVector(Node& value) {
+  std::vector<float> axes;
+  for (const Node& axis : value.Items()) axes.push_back(NumberIn(axis));
+  const bool changed = ImGui::DragScalarN("##", ImGuiDataType_Float, axes.data(), Count(axes),
+                                          kFloatPerPixel, nullptr, nullptr, kFloatFormat);
+  return StoreIf(changed, axes, value);
+}
+
+bool EditColor(Node& value) {
+  const Color color = ReadAs<Color>(value);
+  float channels[] = {color.r, color.g, color.b, color.a};
+  const bool changed = ImGui::ColorEdit4(
+      "##", channels, ImGuiColorEditFlags_DisplayHex | ImGuiColorEditFlags_AlphaBar);
+  const auto [r, g, b, a] = channels;
+  return StoreIf(changed, Color{r, g, b, a}.ToHtml(), value);
+}
+
+bool EditEnum(Node& value, std::span<const std::string_view> choices) {
+  if (!ImGui::BeginCombo("##", value.text.c_str())) return false;
+  bool changed = false;
+  for (const std::string_view choice : choices) {
+    const std::string name(choice);
+    if (!name.empty())
+      changed |= StoreIf(ImGui::Selectable(name.c_str(), name == value.text), name, value);
+  }
+  ImGui::EndCombo();
+  return changed;
+}
+
+// True once the designer has finished, with Return or by leaving the box.
+bool EditText(std::string& text) {
+  const int lines = std::min(Count(Split(text, '\n')), kMostTextLines);
+  const float height = ImGui::GetFrameHeight() + ImGui::GetTextLineHeight() * (lines - 1);
+  const bool typed = lines > 1 ? ImGui::InputTextMultiline("##", &text, {0, height})
+                               : ImGui::InputText("##", &text);
+
+  // A box gives its text out only while it is active, and one at most is.
+  static std::string unfinished;
+  if (typed) unfinished = text;
+  if (!ImGui::IsItemDeactivatedAfterEdit()) return false;
+  text = unfinished;
+  return true;
+}
+
+// References, resources and whatever else has a form of its own.
+bool EditAsYaml(Node& value, std::string_view name) {
+  std::string yaml = value.ToYaml();
+  bool changed = false;
+  if (EditText(yaml)) {
+    Guard(nullptr, [&] {
+      value = Node::Parse(yaml, std::string(name));
+      changed = true;
+    });
+  }
+  return changed;
+}
+
+bool EditItems(const Setting& list, Node& value) {
+  const ValueType& element = *list.type->element;
+  bool changed = false;
+  std::optional<int> removed;
+  for (int i = 0; i < Count(value.children); ++i) {
+    const std::string name = ToText(i);
+    ImGui::PushID(i);
+    if (ImGui::Button("×")) removed = i;
+    ImGui::SameLine();
+    changed |= EditValue({.name = name, .type = &element, .range = list.range}, value.children[i]);
+    ImGui::PopID();
+  }
+  if (removed) value.children.erase(value.children.begin() + *removed);
+
+  const bool added = ImGui::Button("Add");
+  if (added) value.Add({}, element.write(element.make().get(), {}));
+  return changed || removed || added;
+}
+
+bool EditFields(const Description& fields, Node& value) {
+  bool changed = false;
+  for (int i = 0; i < Count(fields.settings); ++i)
+    changed |= EditSetting(fields.settings[i], At(value.children, i));
+  return changed;
+}
+
+// Enough to tell the rows of a table apart while they are folded.
+std::string Summarise(const Node& value) {
+  if (value.IsList()) return Format("({0})", Count(value.children));
+  std::vector<std::string> parts;
+  for (const Node& field : value.children) {
+    if (field.IsScalar() && Count(parts) < kSummaryFields) parts.push_back(field.text);
+  }
+  return Join(parts, ", ");
+}
+
+bool EditGroup(const Setting& setting, Node& value) {
+  const bool open = ImGui::TreeNode(std::string(setting.name).c_str());
+  ShowTooltip(setting);
+  ImGui::SameLine();
+  ImGui::TextDisabled("%s", Summarise(value).c_str());
+  if (!open) return false;
+
+  const Description* fields = setting.type->fields;
+  const bool changed = fields ? EditFields(*fields, value) : EditItems(setting, value);
+  ImGui::TreePop();
+  return changed;
+}
+
+// Leaves the rest of the line to the widget that follows.
+void ShowName(const Setting& setting) {
+  ImGui::TextUnformatted(std::string(setting.name).c_str());
+  ShowTooltip(setting);
+  ImGui::SameLine();
+  ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowWidth() * kNameShare));
+  ImGui::SetNextItemWidth(-1);
+}
+
+bool EditValue(const Setting& setting, Node& value) {
+  const Kind kind = setting.type->kind;
+  ImGui::AlignTextToFramePadding();
+  if (kind != Kind::List && kind != Kind::Record) ShowName(setting);
+  switch (kind) {
+    case Kind::Bool:
+      return EditBool(value);
+    case Kind::Int:
+      return EditInt(value, setting.range);
+    case Kind::Float:
+      return EditFloat(value, setting.range);
+    case Kind::Text:
+      return EditText(value.text);
+    case Kind::Vector:
+      return EditVector(value);
+    case Kind::Color:
+      return EditColor(value);
+    case Kind::Enum:
+      return EditEnum(value, setting.type->choices);
+    case Kind::List:
+    case Kind::Record:
+      return EditGroup(setting, value);
+    case Kind::Other:
+      break;
+  }
+  return EditAsYaml(value, setting.name);
+}
+
+}  // namespace
+
+bool EditSetting(const Setting& setting, Node& value) {
+  if (!setting.header.empty()) {
+    ImGui::TextColored(ImGui::GetStyleColorVec4(ImGuiCol_CheckMark), "%s",
+                       std::string(setting.header).c_str());
+  }
+  const std::string name(setting.name);
+  ImGui::PushID(name.c_str());
+  const bool changed = EditValue(setting, value);
+  ImGui::PopID();
+  if (changed) value.key = name;
+  return changed;
+}
+
+}  // namespace Quarrow::Workbench

@@ -1,0 +1,106 @@
+#include "workbench/window/workbench_window.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/guard.h"
+#include "workbench/gizmos.h"
+#include "workbench/template_stage.h"
+#include "workbench/window/inspector.h"
+
+namespace Quarrow::Workbench {
+namespace {
+
+constexpr Vec2 kWindowSize{1600, 960};
+constexpr float kGameAspect = 9.f / 16;
+constexpr float kLargestGameShare = 0.5f;  // Of the window's width.
+constexpr float kBrowserShare = 0.32f;     // Of the panels' width.
+constexpr float kLogShare = 0.3f;          // Of the window's height.
+
+const char* HintFor(Mode mode) {
+  if (mode == Mode::Edit) return "Changes carry into play, until the workbench closes.";
+  if (mode == Mode::Play) return "Playing on a scratch profile. Changes to objects end with it.";
+  return "A copy of the template. Copy its settings to keep a change.";
+}
+
+}  // namespace
+
+WorkbenchWindow::WorkbenchWindow()
+    : mHost({.title = "Quarrow workbench", .largestSize = kWindowSize}, mDraft.Begin(Mode::Edit)),
+      mGui(mHost.GetWindow()) {
+  mBrowser.ListContent();
+}
+
+Vec2 WorkbenchWindow::ScreenSize(Vec2 windowSize) const {
+  const float width = std::min(windowSize.y * kGameAspect, windowSize.x * kLargestGameShare);
+  return {std::ceil(width), windowSize.y};
+}
+
+void WorkbenchWindow::BetweenFrames() {
+  if (const std::optional<Mode> mode = std::exchange(mNextMode, std::nullopt)) {
+    mHost.StartWorld(mDraft.Begin(*mode));
+    mBrowser.ListContent();
+    if (mode == Mode::Template)
+      Guard(nullptr, [this] { mBrowser.Select(*ShowTemplate(mTemplatePath)); });
+  }
+  Gizmos::Current().selected = mBrowser.SelectedObject();
+}
+
+void WorkbenchWindow::Draw() {
+  mGui.BeginFrame();
+  const Vec2 window = mHost.GetWindow().SizeInPoints();
+  const float left = ScreenSize(window).x;
+  ImGui::SetNextWindowPos({left, 0});
+  ImGui::SetNextWindowSize({window.x - left, window.y});
+  ImGui::Begin("panels", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+  DrawToolbar();
+
+  const float aboveLog = -window.y * kLogShare;
+  ImGui::BeginChild("browser", {(window.x - left) * kBrowserShare, aboveLog}, true);
+  DrawBrowser();
+  ImGui::EndChild();
+  ImGui::SameLine();
+  ImGui::BeginChild("inspector", {0, aboveLog}, true);
+  DrawInspector();
+  ImGui::EndChild();
+  mLog.Draw();
+
+  ImGui::End();
+  mGui.EndFrame();
+}
+
+// Either mode begins afresh when it is chosen again, and so reads the content files again.
+void WorkbenchWindow::DrawToolbar() {
+  const Mode mode = mDraft.CurrentMode();
+  if (ImGui::RadioButton("Edit", mode == Mode::Edit)) mNextMode = Mode::Edit;
+  ImGui::SameLine();
+  if (ImGui::RadioButton("Play", mode == Mode::Play)) mNextMode = Mode::Play;
+  ImGui::SameLine();
+  ImGui::BeginDisabled(!mDraft.HasChanges());
+  if (ImGui::Button("Discard changes")) {
+    mDraft.DiscardChanges();
+    mNextMode = mode;
+  }
+  ImGui::EndDisabled();
+  ImGui::SameLine();
+  ImGui::TextDisabled("%s", HintFor(mode));
+}
+
+void WorkbenchWindow::DrawBrowser() {
+  if (const std::optional<std::string> opened = mBrowser.Draw()) {
+    mTemplatePath = *opened;
+    mNextMode = Mode::Template;
+  }
+}
+
+void WorkbenchWindow::DrawInspector() {
+  if (const auto& asset = mBrowser.SelectedAsset()) {
+    InspectAsset(*asset->kind, asset->path, mDraft);
+  } else if (const Ref<Object> object = mBrowser.SelectedObject()) {
+    InspectObject(*object, mDraft);
+  }
+}
+
+}  // namespace Quarrow::Workbench
