@@ -81,6 +81,7 @@ constexpr Kind kKinds[] = {
     {"Sounds/Setup/FeedbackPresets", ".yaml", Loads<FeedbackPresets>},
     {"Sounds/Setup/Instruments", ".yaml", IsReadElsewhere},  // By the build.
     {"Sounds/", ".yaml", Loads<AudioClip>},                  // What the build made of the recipe.
+    {"Workbench/", ".yaml", IsReadElsewhere},                // By the tests of the tools.
 };
 
 TEST(ShippedFiles, EachIsOfAKnownKindAndLoads) {
