@@ -1,4 +1,5 @@
-// Sound never stops the game: what goes wrong in it is logged, and the operation is skipped.
+// For work that must never stop the game, such as sound: what goes wrong in it is logged, and the
+// operation is skipped.
 #pragma once
 
 #include <functional>
