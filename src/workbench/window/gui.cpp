@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/graphics/font.h"
@@ -79,7 +80,11 @@ Gui::~Gui() {
 
 // Moves and releases always reach the game, so that a drag that ends over a panel does end.
 bool Gui::TakeEvent(const SDL_Event& event) {
-  ImGui_ImplSDL2_ProcessEvent(&event);
+  if (event.type == SDL_KEYUP) {
+    mKeyReleases.push_back(event);
+  } else {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+  }
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEWHEEL:
@@ -103,6 +108,8 @@ void Gui::BeginFrame() {
 void Gui::EndFrame() {
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  for (const SDL_Event& release : std::exchange(mKeyReleases, {}))
+    ImGui_ImplSDL2_ProcessEvent(&release);
 }
 
 }  // namespace Quarrow::Workbench

@@ -1,6 +1,8 @@
 // Dear ImGui on a window: its context, back ends, lettering and colours.
 #pragma once
 
+#include <vector>
+
 #include "engine/host/window.h"
 
 union SDL_Event;
@@ -19,6 +21,10 @@ class Gui {
 
   void BeginFrame();
   void EndFrame();  // Draws.
+
+ private:
+  // Held back for a frame: Dear ImGui would miss a key that went down and up between two.
+  std::vector<SDL_Event> mKeyReleases;
 };
 
 }  // namespace Quarrow::Workbench

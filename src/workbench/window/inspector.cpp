@@ -31,7 +31,8 @@ void EditProperties(Object& object, Draft& draft) {
   };
   edit("active", object.IsActiveSelf(), &Object::SetActive);
   edit("position", object.LocalPosition(), &Object::SetLocalPosition);
-  edit("rotation", ToEuler(object.LocalRotation()),
+  edit("rotation", ToEuler(object.LocalRotation()) + 0.f,  // The sum turns -0 into 0.
+
        [](Object& turned, Vec3 degrees) { turned.SetLocalRotation(FromEuler(degrees)); });
   edit("scale", object.LocalScale(), [](Object& scaled, Vec3 to) { scaled.SetLocalScale(to); });
 }

@@ -6,12 +6,15 @@
 #include <cmath>
 
 #include "engine/scene/guard.h"
+#include "engine/scene/resources.h"
 #include "workbench/gizmos.h"
 #include "workbench/template_stage.h"
 #include "workbench/window/inspector.h"
 
 namespace Quarrow::Workbench {
 namespace {
+
+constexpr char kBackdrop[] = "Workbench/Backdrop";
 
 constexpr Vec2 kWindowSize{1600, 960};
 constexpr float kGameAspect = 9.f / 16;
@@ -28,10 +31,8 @@ const char* HintFor(Mode mode) {
 }  // namespace
 
 WorkbenchWindow::WorkbenchWindow()
-    : mHost({.title = "Quarrow workbench", .largestSize = kWindowSize}, mDraft.Begin(Mode::Edit)),
-      mGui(mHost.GetWindow()) {
-  mBrowser.ListContent();
-}
+    : mHost({.title = "Quarrow workbench", .largestSize = kWindowSize}, {}),
+      mGui(mHost.GetWindow()) {}
 
 Vec2 WorkbenchWindow::ScreenSize(Vec2 windowSize) const {
   const float width = std::min(windowSize.y * kGameAspect, windowSize.x * kLargestGameShare);
@@ -41,11 +42,16 @@ Vec2 WorkbenchWindow::ScreenSize(Vec2 windowSize) const {
 void WorkbenchWindow::BetweenFrames() {
   if (const std::optional<Mode> mode = std::exchange(mNextMode, std::nullopt)) {
     mHost.StartWorld(mDraft.Begin(*mode));
-    mBrowser.ListContent();
-    if (mode == Mode::Template)
-      Guard(nullptr, [this] { mBrowser.Select(*ShowTemplate(mTemplatePath)); });
+    Guard(nullptr, [this] { Furnish(); });
   }
   Gizmos::Current().selected = mBrowser.SelectedObject();
+}
+
+void WorkbenchWindow::Furnish() {
+  mBrowser.ListContent();
+  if (mDraft.CurrentMode() == Mode::Template) mBrowser.Select(*ShowTemplate(mTemplatePath));
+  if (mDraft.CurrentMode() == Mode::Edit)
+    Instantiate(Resources::LoadTemplate(kBackdrop))->KeepAcrossLoads();
 }
 
 void WorkbenchWindow::Draw() {

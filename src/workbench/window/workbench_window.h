@@ -26,6 +26,7 @@ class WorkbenchWindow final : public WindowTool {
   void BetweenFrames() override;
   void Draw() override;
 
+  void Furnish();  // A world that has just begun.
   void DrawToolbar();
   void DrawBrowser();
   void DrawInspector();
@@ -36,7 +37,7 @@ class WorkbenchWindow final : public WindowTool {
   LogPanel mLog;
   Browser mBrowser;
 
-  std::optional<Mode> mNextMode;
+  std::optional<Mode> mNextMode = Mode::Edit;
   std::string mTemplatePath;
 };
 

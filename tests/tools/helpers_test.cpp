@@ -1,0 +1,169 @@
+#include "engine/graphics/debug_lines.h"
+#include "engine/input/input.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/resources.h"
+#include "tools/drawing/draw_gizmos.h"
+#include "tools/drawing/draw_tool.h"
+#include "tools/helpers/fps_display.h"
+#include "tools/helpers/math_tool.h"
+#include "tools/helpers/movers.h"
+#include "tools/helpers/recording_overlay.h"
+#include "tools_world.h"
+
+namespace Quarrow {
+namespace {
+
+using testing::ElementsAre;
+
+MATCHER_P3(IsAt, x, y, z, "") { return glm::distance(arg, Vec3(x, y, z)) < 1e-3f; }
+MATCHER_P2(Points, x, y, "") { return glm::distance(arg, Vec2(x, y)) < 1e-3f; }
+
+class Helpers : public testing::Test {
+ protected:
+  Helpers() { world.Boot(); }
+
+  ToolsWorld world;
+};
+
+TEST_F(Helpers, GizmosAreChainsOfDebugLines) {
+  const std::vector<DebugLines::Line>& lines = DebugLines::Current().Lines();
+  Utils::DrawGizmos::CircleXY({1, 0, 0}, 2, kWhite, 0, 2 * kPi);
+  ASSERT_EQ(Count(lines), 41);
+  EXPECT_EQ(lines[0].from, lines[0].to);
+  EXPECT_THAT(lines[10].to, IsAt(1, 2, 0));
+  EXPECT_EQ(lines[11].from, lines[10].to);
+  EXPECT_THAT(lines[40].to, IsAt(3, 0, 0));
+
+  Utils::DrawGizmos::CircleXZ({}, 1, kWhite, 0, kPi / 2);
+  EXPECT_THAT(lines.back().to, IsAt(0, 0, 1));
+
+  world.Step();
+  Utils::DrawGizmos::BoxXY({0, 0, 5}, 4, 2, kWhite);
+  ASSERT_EQ(Count(lines), 4);
+  EXPECT_THAT(lines[0].from, IsAt(-2, -1, 5));
+  EXPECT_THAT(lines[1].to, IsAt(2, 1, 5));
+  EXPECT_EQ(lines[3].to, lines[0].from);
+}
+
+TEST_F(Helpers, OutlinesFollowTheObjectsFacing) {
+  Object& t = *world.Spawn("{position: [10, 1, 3], rotation: [0, 90, 0]}");
+  const std::vector<Vec3>& points = DrawTool::GetLineRenderer(t)->points;
+
+  DrawTool::DrawSector(t, {}, 180, 2);
+  ASSERT_EQ(Count(points), 100);
+  EXPECT_THAT(points[1], IsAt(0, 0, 2));
+  EXPECT_THAT(points[51], IsAt(2, 0, 0));
+  EXPECT_THAT(points[99], IsAt(0, 0, 0));
+
+  DrawTool::DrawCircle(t, {}, 1);
+  ASSERT_EQ(Count(points), 101);
+  EXPECT_THAT(points[25], IsAt(0, 0, -1));
+
+  DrawTool::DrawRectangle(t, {}, 3, 2);
+  EXPECT_THAT(points, ElementsAre(IsAt(0, 0, 1), IsAt(3, 0, 1), IsAt(3, 0, -1), IsAt(0, 0, -1),
+                                  IsAt(0, 0, 1)));
+
+  MathTool::FacingLeft(t);
+  DrawTool::DrawRectangle2D(t, 1, 3, 2);
+  EXPECT_THAT(points, ElementsAre(IsAt(9, 2, 0), IsAt(6, 2, 0), IsAt(6, 0, 0), IsAt(9, 0, 0),
+                                  IsAt(9, 2, 0)));
+  MathTool::FacingRight(t);
+  DrawTool::DrawRectangle2D(t, 1, 3, 2);
+  EXPECT_THAT(points[1], IsAt(14, 2, 0));
+  EXPECT_EQ(Count(t.Components()), 1);
+}
+
+TEST_F(Helpers, SolidShapesShareOneRedMeshObject) {
+  const auto tool = world.Add<DrawTool>();
+  tool->ClearMesh();
+  tool->DrawRectangleSolid(tool->Owner(), {}, 3, 2);
+  const Ref<Object> shown = Object::Find("mesh");
+  const Asset<Mesh>& mesh = shown->Get<MeshFilter>()->mesh;
+  EXPECT_THAT(mesh->Triangles(), ElementsAre(0, 1, 2, 0, 2, 3));
+  EXPECT_EQ(shown->Get<MeshRenderer>()->material->GetShader()->Name(), "Unlit/Color");
+  EXPECT_EQ(shown->Get<MeshRenderer>()->material->GetColor(), (Color{1, 0, 0, 1}));
+
+  tool->ClearMesh();
+  EXPECT_FALSE(shown->IsActive());
+  tool->DrawSectorSolid(tool->Owner(), {}, 64, 1);
+  EXPECT_TRUE(shown->IsActive());
+  EXPECT_EQ(Count(mesh->Vertices()), 31);
+  EXPECT_THAT(At(mesh->Vertices(), 17), IsAt(0, 0, 1));
+
+  EXPECT_EQ(tool->CreateMesh({{}, kUp}), shown);
+  EXPECT_TRUE(mesh->Triangles().empty());
+}
+
+TEST_F(Helpers, PlaneMathsIgnoresHeightAndFansDirectionsOut) {
+  EXPECT_EQ(MathTool::GetDistance(*world.Spawn("position: [1, 9, 1]"),
+                                  *world.Spawn("position: [4, 0, 5]")),
+            5);
+  EXPECT_THAT(MathTool::SplitVector2({0, 1}, 3),
+              ElementsAre(Points(-0.588, 0.809), Points(0, 1), Points(0.588, 0.809)));
+  EXPECT_THAT(MathTool::SplitVector2({0, 1}, 7),
+              ElementsAre(Points(1, 0), Points(0.866, 0.5), Points(0.5, 0.866), Points(0, 1),
+                          Points(-0.5, 0.866), Points(-0.866, 0.5), Points(-1, 0)));
+  EXPECT_THAT(MathTool::SplitVector2({0, 1}, 0), ElementsAre());
+}
+
+TEST_F(Helpers, TheFrameRateShowsEveryHalfSecondAndSurvivesAPause) {
+  const Ref<Object> label = world.Spawn("{Text: {}, FPSDisplay: {}}");
+  const Ref<FPSDisplay> display = label->Get<FPSDisplay>();
+  world.RunFor(0.45f);
+  EXPECT_EQ(label->Get<Text>()->GetText(), "");
+  world.RunFor(0.1f);
+  EXPECT_EQ(label->Get<Text>()->GetText(), "60.00 FPS (16.7 ms)");
+  EXPECT_NEAR(display->FPSAverage(), 6, 1e-3f);
+  EXPECT_NEAR(display->FPSMedian(), 0.3f, 1e-3f);
+
+  display->showMedian = true;
+  Time::SetScale(0);
+  world.RunFor(1);
+  Time::SetScale(2);
+  world.RunFor(0.3f);
+  EXPECT_NEAR(display->CurrentFPS(), 60, 1e-3f);
+  EXPECT_EQ(label->Get<Text>()->GetText(), "0.87 FPS (1149.4 ms)");
+}
+
+TEST_F(Helpers, TheRecordingHandFollowsThePointerAndLingersOnAPress) {
+  world.GetWorld().screen.size = {540, 960};
+  const Ref<Object> overlay =
+      Instantiate(Resources::LoadTemplate("Workbench/Tools")->FindChild("RecordingOverlay"));
+  overlay->SetActive(true);
+  const auto shows = [&](const char* path) { return overlay->FindChild(path)->IsActive(); };
+
+  world.Tap({100, 300});
+  EXPECT_THAT(overlay->FindChild("Hand")->Position(), IsAt(200, 600, 0));
+  EXPECT_TRUE(shows("Hand/Pressed") && !shows("Hand/Released"));
+  world.RunFor(0.1f);
+  EXPECT_TRUE(shows("Hand/Released") && !shows("Hand/Pressed"));
+
+  Input::Current().PostKey(Key::Space);
+  Input::Current().PostKey(Key::J);
+  world.Step();
+  EXPECT_TRUE(shows("JumpLevel") && !shows("Hand"));
+}
+
+TEST_F(Helpers, AutoMoveShuttlesAtAnySpeed) {
+  for (const float speed : {2.f, 47.f}) {
+    const Ref<Object> mover = world.Spawn("{AutoMove: {desPos: [0, 0, 2]}, children: {Load: {}}}");
+    mover->Get<AutoMove>()->moveSpeed = speed;
+    const float reach = 0.1f + speed * HeadlessHost::kFrame;
+    const auto z = [&] { return mover->Child(0).Position().z; };
+
+    EXPECT_TRUE(world.RunUntil([&] { return z() > 1.89f; }, 1.1f));
+    EXPECT_TRUE(world.RunUntil([&] { return z() < 0.11f; }, 1.1f));
+    EXPECT_FALSE(world.RunUntil([&] { return z() < -reach || z() > 2 + reach; }, 5));
+  }
+}
+
+TEST_F(Helpers, AutoRotateTurnsBackwards) {
+  const Ref<Object> aboutUp = world.Spawn("AutoRotate: {axis: Up, rotateSpeed: 90}");
+  const Ref<Object> aboutForward = world.Spawn("AutoRotate: {rotateSpeed: 90}");
+  world.RunFor(1);
+  EXPECT_THAT(aboutUp->Forward(), IsAt(-1, 0, 0));
+  EXPECT_THAT(aboutForward->Up(), IsAt(1, 0, 0));
+}
+
+}  // namespace
+}  // namespace Quarrow

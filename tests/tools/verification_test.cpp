@@ -1,0 +1,224 @@
+#include <map>
+
+#include "engine/graphics/lightning_line.h"
+#include "game/battle/skills/skill_damage_manager.h"
+#include "game/services/game_data.h"
+#include "tools/verification/hero2_skill_test.h"
+#include "tools/verification/lightning_effect_bug_test.h"
+#include "tools/verification/skill_ball_damage_test.h"
+#include "tools/verification/skill_data_verification_test.h"
+#include "tools_world.h"
+
+namespace Quarrow {
+namespace {
+
+using enum BulletType;
+using Test::Hero2SkillTest;
+using Test::LightningEffectBugTest;
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+
+class Verification : public testing::Test {
+ protected:
+  Verification() { world.Boot(); }
+
+  static std::vector<SkillBallInfo>& Rows() {
+    return SkillDamageManager::Instance()->skillBallInfoList;
+  }
+  static SkillBallInfo& RowOf(BulletType type) {
+    return At(Rows(), SkillDamageManager::Instance()->GetSkillInfoByType(type) - Rows().data());
+  }
+
+  // Of whichever tool has that command.
+  ToolsWorld::Lines Run(std::string_view menuText) {
+    for (const ComponentType* type : RegisteredComponentTypes()) {
+      for (const Operation& command : type->description.commands) {
+        if (command.name != menuText) continue;
+        Component& tool = Object::Create("Tool")->Add(*type);
+        return world.LogOf([&] { command.call(WholeOf(tool), nullptr); });
+      }
+    }
+    throw Error("No such command");
+  }
+
+  ToolsWorld world;
+};
+
+const auto kComplaint = AnyOf(StartsWith("! "), StartsWith("? "), HasSubstr("✗"), HasSubstr("⚠"));
+
+TEST_F(Verification, PassesTheShippedTableAndReportsOneThatIsWrong) {
+  struct Case {
+    const char* command;
+    BulletType type;
+    std::vector<int> values;  // None takes the row out.
+    const char* complaint;
+  };
+  const Case cases[] = {
+      {"验证数据源一致性", Laser, {20, 30, 35, 40, 50}, "  ✗ 激光球数值错误"},
+      {"验证数据源一致性", Heal, {5, 8, 12, 15}, "  ✗ 生命球数值错误"},
+      {"验证数据源一致性", Electric, {}, "!   ✗ 未找到闪电球数据"},
+      {"验证数据源一致性", Poison, {}, "!   ✗ 未找到毒素球数据"},
+      {"测试冰球配置", Ice, {2, 3, 9, 5, 6}, "    Lv3: 9秒 - 期望: 4秒 - ✗"},
+      {"测试冰球配置", Ice, {2, 3, 4, 5, 7}, "  冰球持续时间配置: ✗ 错误"},
+      {"测试冰球配置", Ice, {}, "!   ✗ 未找到冰球数据"},
+      {"测试冰球配置", IceMax, {11, 15, 20, 25, 30}, "  IceMax冰冻概率配置: ✗ 错误"},
+      {"测试冰球配置", IceMax, {}, "!   ✗ 未找到IceMax数据"},
+      {"验证所有Max球配置", Fire, {}, "!   ✗ 火球系列数据缺失"},
+      {"验证所有Max球配置", PoisonMax, {}, "!   ✗ 毒球系列数据缺失"},
+      {"验证数值递增合理性",
+       FireMax,
+       {10, 15, 12, 20, 25},
+       "FireMax爆炸概率: [10, 15, 12, 20, 25]% - ⚠️ 数值异常"},
+      {"验证数值递增合理性", ElectricMax, {}, "! ElectricMax链接数: 数据缺失"},
+      {"运行测试", Split, {}, "! 未找到Split球配置数据"},
+      {"验证技能数据", Crit, {}, "? Crit: 未找到技能信息"},
+      {"显示激光球配置",
+       Laser,
+       {20, 30, 35, 40, 50},
+       "- 期望数值: [20%, 30%, 30%, 40%, 50%] - ✗ 错误"},
+      {"显示生命球配置", Heal, {5, 8, 12, 15, 21}, "- 期望概率: [5%, 8%, 12%, 15%, 20%] - ✗ 错误"},
+  };
+  const std::vector<SkillBallInfo> shipped = Rows();
+  for (const auto& [command, type, values, complaint] : cases) {
+    Rows() = shipped;
+    EXPECT_THAT(Run(command), Each(Not(kComplaint))) << command;
+
+    RowOf(type).LevelValues = values;
+    if (values.empty()) RowOf(type).Type.clear();
+    EXPECT_THAT(Run(command), Contains(complaint)) << command;
+  }
+}
+
+TEST_F(Verification, ALevelMayRepeatTheValueBefore) {
+  RowOf(PoisonMax).LevelValues = {10, 15, 15, 20, 25};
+  EXPECT_THAT(Run("验证数值递增合理性"),
+              Contains("PoisonMax扩散数: [10, 15, 15, 20, 25]个 - ✓ 递增合理"));
+}
+
+TEST_F(Verification, SaysSoWhenThereIsNoTableToRead) {
+  SkillDamageManager::Instance()->Owner().Destroy();
+  world.Step();
+  EXPECT_THAT(Run("验证数据源一致性"), ElementsAre("=== iOS数据兼容性验证开始 ===",
+                                                   "! SkillDamageManager.skillBallInfoList为空!"));
+  EXPECT_THAT(Run("运行测试"), IsEmpty());
+  EXPECT_THROW(Run("显示激光球配置"), Error);
+}
+
+TEST_F(Verification, SimulationsFollowTheRowsChances) {
+  RowOf(IceMax).LevelValues = {100, 0, 100, 100, 100};
+  RowOf(FireMax).LevelValues = {0, 0, 100, 0, 0};
+  RowOf(ElectricMax).LevelValues = {0, 0, 0, 0, 9};
+  RowOf(PoisonMax).Type.clear();
+  RowOf(Ice).Type.clear();
+
+  const ToolsWorld::Lines ice = Run("模拟冰球碰撞效果");
+  EXPECT_THAT(ice, Contains("  -> 本次模拟: ✓ 触发冰冻 (概率100%)").Times(4));
+  EXPECT_THAT(ice, Contains("  -> 本次模拟: ✗ 未触发冰冻 (概率0%)").Times(1));
+  EXPECT_THAT(ice, Contains("  -> 冰球基础效果: 减速50%+易伤15%，持续2秒").Times(5));
+
+  const ToolsWorld::Lines evolved = Run("模拟Max球继承机制");
+  EXPECT_THAT(evolved, IsSupersetOf({"  结果: ✓ 触发爆炸!", "  结果: 对9个敌人造成递减链伤害",
+                                     "\n模拟Lv4 PoisonMax碰撞:", "  结果: ○ 仅减速效果"}));
+  EXPECT_THAT(evolved, Each(Not(HasSubstr("中毒"))));
+}
+
+TEST_F(Verification, WorksDamageOutOnItsFirstFrameWithHalvesToEven) {
+  for (const BulletType type : {Mini, Electric, Split, Crit}) {
+    RowOf(type).Attack = 50;
+    RowOf(type).LevelUpAddValue = 25;
+    RowOf(type).LevelValues = {50, 150, 250, 0, 0};
+  }
+  world.Add<SkillBallDamageTest>()->heroAttack = 125;
+  EXPECT_THAT(
+      world.LogOf([&] { world.Step(); }),
+      IsSupersetOf({"=== Mini球伤害计算测试 ===", "Mini球 Lv1: 期望伤害 = 125 * 0.50 = 62",
+                    "Mini球 Lv5: 期望伤害 = 125 * 1.50 = 188",
+                    "Electric球 Lv1: 球体伤害 = 62, 闪电链伤害 = 62 * 0.50 = 31",
+                    "Split球 Lv2: 球体伤害 = 94, 分裂小球伤害 = 94 * 1.50 = 141 (表格lv: 150)",
+                    "Crit球 Lv3: 基础伤害 = 125, 暴击伤害 = 125 * 2.5x = 312 (表格lv: 250)"}));
+}
+
+TEST_F(Verification, KeepsTheSkillDataThatItListed) {
+  RowOf(Ice).Type.clear();
+  const auto tool = world.Add<SkillDataVerificationTest>();
+  tool->VerifySkillData();
+  tool->VerifySkillData();
+  ASSERT_EQ(Count(tool->testResults), 8);
+  EXPECT_THAT(tool->testResults[0],
+              FieldsAre(Fire, RowOf(Fire).Name, RowOf(Fire).LevelValues, "SkillBallData"));
+  EXPECT_THAT(tool->testResults[1],
+              FieldsAre(Ice, "未知", ElementsAre(0, 0, 0, 0, 0), "SkillBallData"));
+}
+
+TEST_F(Verification, HeroCasesRunAtTheirOwnLevelsAndPutThePlayersBack) {
+  GameData::SetCurHeroIndex(2);
+  GameData::SetHeroLevel(1, 7);
+  const ToolsWorld::Lines log = Run("Run Hero2 Skill Tests");
+  EXPECT_THAT(log, Contains("✓ 测试通过").Times(5));
+  EXPECT_THAT(log, IsSupersetOf(
+                       {"\n--- 测试等级12，子弹类型：Fire,Penetrate ---", "结果: ✓ 所有测试通过"}));
+  EXPECT_THAT(Run("Show Hero2 Skill Description"), ElementsAre(StartsWith("等级7 - ")));
+  EXPECT_EQ(GameData::CurHeroIndex(), 2);
+  EXPECT_EQ(GameData::GetHeroLevel(1), 7);
+}
+
+TEST_F(Verification, AWrongHeroCaseReportsEachRule) {
+  const auto tool = world.Add<Hero2SkillTest>();
+  tool->testCases.front() = {.heroLevel = 12, .testBulletTypes = {Fire, Split}};
+  EXPECT_THAT(
+      world.LogOf([&] { tool->RunTests(); }),
+      IsSupersetOf({"! 弹幕压制测试失败: 期望False, 实际True",
+                    "! 行为融合球识别测试失败: 期望False, 实际True",
+                    "! 伤害倍率测试失败: 期望1, 实际2", "! 触发率倍率测试失败: 期望1, 实际1.5",
+                    "! 攻击间隔倍率测试失败: 期望1, 实际0.75", "! 速度加成测试失败: 期望0, 实际0.4",
+                    "结果: ✗ 存在测试失败"}));
+}
+
+TEST_F(Verification, ThePlayersHeroIsPutBackAfterAnError) {
+  GameData::SetHeroLevel(1, 7);
+  const Log::Listener failing([](const Log::Line&) { throw Error("Interrupted"); });
+  EXPECT_THROW(Hero2SkillTest::RunSingleTest({.heroLevel = 3}), Error);
+  EXPECT_EQ(GameData::CurHeroIndex(), 0);
+  EXPECT_EQ(GameData::GetHeroLevel(1), 7);
+}
+
+TEST_F(Verification, TheLightningMonitorJudgesWhatIsLeftAtItsEnd) {
+  const std::map<int, std::string> verdicts{{0, "[LightningEffectBugTest] ✅"},
+                                            {4, "? [LightningEffectBugTest] ⚠️"},
+                                            {5, "! [LightningEffectBugTest] ❌"}};
+  for (const auto& [strays, verdict] : verdicts) {
+    const auto monitor = world.Add<LightningEffectBugTest>();
+    monitor->testDuration = 2.5f;
+    for (int i = 0; i < strays; ++i)
+      world.Spawn("{LineRenderer: {}, LightningLine: {}}", monitor->Owner());
+
+    const ToolsWorld::Lines log = world.LogOf([&] { world.RunFor(6); });
+    EXPECT_THAT(log, Contains(StartsWith(verdict)).Times(1));
+    EXPECT_THAT(log,
+                Contains(HasSubstr(Format("发现 {0} 个目标为空", strays))).Times(strays ? 3 : 0));
+    monitor->Owner().Destroy();
+    world.Step();
+  }
+}
+
+TEST_F(Verification, TheLightningMonitorCountsAndClearsLines) {
+  for (int i = 0; i < 3; ++i) {
+    const Ref<Object> line = world.Spawn("{LineRenderer: {}, LightningLine: {}}");
+    if (i == 0) line->Get<LightningLine>()->SetTarget(line);
+  }
+  EXPECT_THAT(Run("Get Status Report"),
+              IsSupersetOf({"- 总特效数: 3", "- 有效目标: 1", "- 空目标: 2"}));
+  Run("Clear All Lightning Effects");
+  world.Step();
+  EXPECT_THAT(Run("Get Status Report"), Contains("- 总特效数: 0"));
+}
+
+}  // namespace
+}  // namespace Quarrow

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/graphics/debug_lines.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "game/battle/balls/shoot_manager.h"
+#include "game/battle/monsters/occupied_area.h"
+#include "game/sound/feedback_presets.h"
+#include "support/test_world.h"
+#include "tools/balance/balance_validator.h"
+#include "workbench/commands.h"
+#include "workbench/gizmos.h"
+#include "workbench/subject.h"
+#include "workbench/template_stage.h"
+
+namespace Quarrow::Workbench {
+namespace {
+
+using GameCore::Manager::BalanceValidator;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+void Change(Subject&& subject, std::string_view setting, std::string_view yaml) {
+  const Setting* found = subject.description.FindSetting(setting);
+  ASSERT_TRUE(found);
+  subject.Change(*found, Node::Parse(yaml, "edit"));
+}
+
+void OpenScene(TestWorld& world) {
+  ASSERT_TRUE(world.RunUntil([] { return static_cast<bool>(Object::Find(kToolsObject)); }, 5));
+}
+
+TEST(Commands, EveryListedOneRunsOnTheShippedContentWithoutAnError) {
+  const std::vector<CommandName> commands = ListCommands();
+  EXPECT_THAT(commands, testing::IsSupersetOf<CommandName>(
+                            {{"FeedbackPresets", "CreateDefaultPresets"},
+                             {"ManagerInitializer", "Validate Managers"},
+                             {"LineDotsPainter", "Refresh Lines (Active Only)"},
+                             {"LineDotsPainter", "Rebuild All"},
+                             {"LineDotsPainter", "Clean Orphan Dots Containers"},
+                             {"ShaderRoundedImage", "应用圆角效果"},
+                             {"BalanceValidator", "验证关卡3平衡"}}));
+  Draft draft;
+  std::ostringstream log;
+  EXPECT_TRUE(RunCommands(commands, draft, log)) << log.str();
+}
+
+TEST(Commands, RunInOrderAndPrintOnlyTheirOwnLog) {
+  Draft draft;
+  std::ostringstream log;
+  RunCommands({{"BalanceValidator", "验证关卡2平衡"}, {"BalanceValidator", "生成CSV报告"}}, draft,
+              log);
+  EXPECT_THAT(log.str(), AllOf(StartsWith("开始验证关卡 2 "), HasSubstr("Recommendation\n1,2,")));
+}
+
+TEST(Commands, ALoggedErrorFailsTheRun) {
+  Draft draft;
+  draft.KeepAsset("Excels/MonsterCreateData3", Node::Scalar("nonsense"));
+  std::ostringstream log;
+  EXPECT_FALSE(RunCommands({{"BalanceValidator", "验证关卡3平衡"}}, draft, log));
+  EXPECT_THAT(log.str(), AllOf(StartsWith("error: "), HasSubstr("MonsterCreateData3.yaml:1")));
+}
+
+TEST(Commands, AnUnknownNameListsTheKnownOnesAndRunsNothing) {
+  Draft draft;
+  std::ostringstream log;
+  const auto run = [&](CommandName name) {
+    return [&, name] { RunCommands({{"BalanceValidator", "验证关卡1平衡"}, name}, draft, log); };
+  };
+  EXPECT_THAT(run({"Validator", "验证关卡1平衡"}),
+              ThrowsMessage<Error>(HasSubstr("IceBallEffectTest")));
+  EXPECT_THAT(run({"BalanceValidator", "CSV"}), ThrowsMessage<Error>(HasSubstr("生成CSV报告")));
+  EXPECT_EQ(log.str(), "");
+}
+
+TEST(Editing, TheGameStandsStillButTheAimDotsShow) {
+  Draft draft;
+  TestWorld world(draft.Begin(Mode::Edit));
+  world.RunFor(0.1f);
+  EXPECT_FALSE(ShootManager::Instance());
+  EXPECT_TRUE(Object::Find("dot"));
+}
+
+TEST(Editing, OnlyChangesOfEditModeCarryIntoTheNextWorldUntilDiscarded) {
+  Draft draft;
+  const auto baseDpsIn = [&](Mode mode, std::string_view changeTo) {
+    TestWorld world(draft.Begin(mode));
+    OpenScene(world);
+    BalanceValidator& validator = *FindFirst<BalanceValidator>();
+    const float found = validator.baseDPS;
+    Change(ComponentSubject(validator, draft), "baseDPS", changeTo);
+
+    // No file describes this object, so a change to it must not reach the next world.
+    Component& passing = *Object::Create("B", Object::Create("A"))->Add<BalanceValidator>();
+    Change(ComponentSubject(passing, draft), "baseDPS", "1");
+    return found;
+  };
+  const float shipped = baseDpsIn(Mode::Edit, "77");
+  EXPECT_EQ(baseDpsIn(Mode::Play, "88"), 77);
+  EXPECT_EQ(baseDpsIn(Mode::Edit, "99"), 77);
+  draft.DiscardChanges();
+  EXPECT_EQ(baseDpsIn(Mode::Play, "88"), shipped);
+}
+
+TEST(Editing, AnAssetsCommandLastsButLeavesItsFileAlone) {
+  const std::string path = "Sounds/Setup/FeedbackPresets";
+  const std::string file = ShippedContentFolders().front() + "/" + path + ".yaml";
+  const std::optional<std::string> shipped = ReadFile(file);
+
+  Draft draft;
+  std::ostringstream log;
+  RunCommands({{"FeedbackPresets", "CreateDefaultPresets"}}, draft, log);
+  TestWorld world(draft.Begin(Mode::Edit));
+  EXPECT_FALSE(
+      Resources::Load<FeedbackPresets>(path)->GetAudioClip(GameFeedbackType::Ball_HitWall));
+  EXPECT_EQ(ReadFile(file), shipped);
+}
+
+TEST(Editing, AFootprintWarnsOfRepeatsAndShowsItsCellsWhileSelected) {
+  Draft draft;
+  TestWorld world(draft.Begin(Mode::Template));
+  const Ref<Object> monster = ShowTemplate("Prefabs/Monsters/Monster");
+  OccupiedArea& area = *monster->Get<OccupiedArea>();
+
+  Change(ComponentSubject(area, draft), "occupiedPositions", "[{x: 1}, {x: 1}]");
+  EXPECT_TRUE(world.Logged("中存在重复格子"));
+
+  Change(ComponentSubject(area, draft), "occupiedPositions", "[{x: 2}, {x: wide}]");
+  EXPECT_EQ(Count(world.TakeErrors()), 1);
+  EXPECT_EQ(Count(area.occupiedPositions), 2);
+
+  Gizmos::Current().selected = monster;
+  world.Step();
+  EXPECT_EQ(Count(DebugLines::Current().Lines()), 2 * 12);
+}
+
+// Whatever is copied out can be pasted into a file, and whatever is shown can be put back.
+TEST(Editing, EverySettingOfTheSceneAndOfEveryTemplateReadsBackAsItWasWritten) {
+  Draft draft;
+  TestWorld world(draft.Begin(Mode::Template));
+  std::vector<std::string> paths = TemplatePaths();
+  paths.insert(paths.end(), {"Workbench/Scene", "Workbench/Backdrop"});
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    const Ref<Object> copy = ShowTemplate(path);
+    world.Step();
+    for (const Ref<Component>& component : copy->GetAllInChildren<Component>(Inactive::Include)) {
+      ComponentSubject subject(*component, draft);
+      const std::string text = subject.ToContentText();
+      const Node pasted = Node::Parse(text, "pasted").Require(subject.description.name);
+      for (const Setting& setting : subject.description.settings)
+        subject.Change(setting, pasted.Require(setting.name));
+      ASSERT_EQ(subject.ToContentText(), text);
+    }
+    Object::Find("Stage")->Destroy();
+    world.Step();
+  }
+}
+
+TEST(Editing, EveryDataAssetReadsBackAsItWasCopied) {
+  Draft draft;
+  TestWorld world(draft.Begin(Mode::Template));
+  for (const DataAssetKind& kind : DataAssetKinds()) {
+    ASSERT_FALSE(kind.Paths().empty()) << kind.pathPrefix;
+    for (const std::string& path : kind.Paths()) {
+      const std::string text = AssetSubject(kind, path, draft).ToContentText();
+      world.WriteContent("Pasted/" + path + ".yaml", text);
+      EXPECT_EQ(AssetSubject(kind, "Pasted/" + path, draft).ToContentText(), text) << path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Quarrow::Workbench
