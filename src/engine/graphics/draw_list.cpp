@@ -113,14 +113,19 @@ void DrawList::AddMeshCommands(const std::vector<Stage::MeshGroup>& groups, bool
 void DrawList::AddDebugLines() {
   const DebugLines& debug = DebugLines::Current();
   if (!debug.visible) return;
+  static const Material kSeenThroughAll = [] {
+    Material material;
+    material.depthTest = false;
+    return material;
+  }();
   const View& view = mStage.GetView();
   const auto widthAt = [&](Vec3 point) {
     const float pixel = 2 * view.halfExtent.y / view.screenSize.y;
     return kDebugLinePixels * pixel * (view.orthographic ? 1 : view.ToScreen(point).z);
   };
   for (const auto& [from, to, color] : debug.Lines()) {
-    Band{widthAt(from), widthAt(to), color, color, nullptr, nullptr}.Draw(mStage,
-                                                                          std::array{from, to});
+    Band{widthAt(from), widthAt(to), color, color, nullptr, &kSeenThroughAll}.Draw(
+        mStage, std::array{from, to});
   }
 }
 

@@ -102,6 +102,14 @@ bool Gui::WantsText() const { return ImGui::GetIO().WantTextInput; }
 void Gui::BeginFrame() {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+
+  // The back end asks for the desktop's pointer, and that answer lags when the pointer has jumped,
+  // as it does over a remote display.
+  if (SDL_GetMouseFocus()) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    ImGui::GetIO().MousePos = ImVec2(x, y);
+  }
   ImGui::NewFrame();
 }
 
