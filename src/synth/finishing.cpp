@@ -75,8 +75,9 @@ void TrimSilence(Samples& sound) {
 
 void FadeOut(Samples& sound, float seconds) {
   const int count = std::min(SampleCount(seconds), Count(sound));
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     sound[sound.size() - 1 - i] *= SmoothRamp(static_cast<float>(i) / static_cast<float>(count));
+  }
 }
 
 float LoudnessOf(const Samples& sound) {

@@ -117,8 +117,9 @@ Instruments ReadInstruments(const Node& node) {
   for (const Node& entry : node.Entries()) {
     for (const SoundLayer& layer : instruments[entry.key] = ReadAs<Instrument>(entry)) {
       if (std::min({layer.ratio, layer.attack, layer.decay, layer.glideTime, layer.brightTime}) <=
-          0)
+          0) {
         entry.Fail("a layer's ratio and times must be above 0");
+      }
     }
   }
   return instruments;
@@ -126,8 +127,9 @@ Instruments ReadInstruments(const Node& node) {
 
 Samples PlayNote(const Instrument& instrument, float hertz, float heldSeconds) {
   Samples note;
-  for (const SoundLayer& layer : instrument)
+  for (const SoundLayer& layer : instrument) {
     (layer.noise > 0 ? AddLayer<Noise> : AddLayer<Tone>)(note, layer, hertz, heldSeconds);
+  }
   return note;
 }
 

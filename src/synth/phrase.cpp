@@ -52,8 +52,9 @@ void Phrase::ReadFrom(const Node& node, const Place&) {
 
 void Phrase::CheckBars(int stepsPerBar) const {
   for (int bar = 0; bar < Count(barLines); ++bar) {
-    if (barLines[bar] != (bar + 1) * stepsPerBar)
+    if (barLines[bar] != (bar + 1) * stepsPerBar) {
       source.Fail(Format("bar {0} does not have {1} steps", bar + 1, stepsPerBar));
+    }
   }
 }
 

@@ -61,15 +61,17 @@ void MixIn(Samples& mix, const Samples& note, int start, float gain) {
 void AddTrack(Samples& mix, const Recipe& recipe, const Track& track, const Instruments& all) {
   const Phrase& phrase = track.phrase;
   const auto instrument = all.find(track.instrument);
-  if (instrument == all.end())
+  if (instrument == all.end()) {
     phrase.source.Fail(Format("there is no instrument \"{0}\"", track.instrument));
+  }
   phrase.CheckBars(recipe.stepsPerBar);
 
   std::map<std::pair<float, int>, Samples> played;  // By pitch and length: tunes repeat themselves.
   for (const Note& note : phrase.notes) {
     Samples& samples = played[{note.hertz, note.heldSteps}];
-    if (samples.empty())
+    if (samples.empty()) {
       samples = PlayNote(instrument->second, note.hertz, recipe.SecondsOf(note.heldSteps));
+    }
     for (const int bar : track.at) {
       if (bar < 1) phrase.source.Fail("bars are counted from 1");
       for (int round = 0; round < track.repeat; ++round) {

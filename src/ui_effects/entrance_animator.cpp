@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/core/lists.h"
+
 namespace Quarrow {
-namespace {
-
-template <class T>
-bool IsAmong(T value, std::initializer_list<T> values) {
-  return std::ranges::count(values, value) > 0;
-}
-
-}  // namespace
 
 void EntranceAnimator::Describe(Schema<EntranceAnimator>& s) {
   using Self = EntranceAnimator;
@@ -23,6 +17,8 @@ void EntranceAnimator::Describe(Schema<EntranceAnimator>& s) {
   s.Operation("StopAnimation", &Self::StopAnimation);
   s.Operation("SetAnimationType", &Self::SetAnimationType);
   s.Operation("SetSlideDirection", &Self::SetSlideDirection);
+  s.Operation("SetFadeParameters", &Self::SetFadeParameters);
+  s.Operation("SetScaleParameters", &Self::SetScaleParameters);
 }
 
 void EntranceAnimator::SetFadeParameters(float start, float target) {
@@ -56,8 +52,9 @@ Vec2 EntranceAnimator::SlideStart(Vec2 rest, const Rect& outside) const {
   if (IsAmong(slideDirection, {FromLeft, FromTopLeft, FromBottomLeft})) start.x = outside.min.x;
   if (IsAmong(slideDirection, {FromRight, FromTopRight, FromBottomRight})) start.x = outside.max.x;
   if (IsAmong(slideDirection, {FromTop, FromTopLeft, FromTopRight})) start.y = outside.max.y;
-  if (IsAmong(slideDirection, {FromBottom, FromBottomLeft, FromBottomRight}))
+  if (IsAmong(slideDirection, {FromBottom, FromBottomLeft, FromBottomRight})) {
     start.y = outside.min.y;
+  }
   return start;
 }
 

@@ -35,7 +35,7 @@ class EntranceAnimator : public Component {
 
   virtual void PlayAnimation() = 0;  // Ignored while playing.
   virtual void StopAnimation() = 0;  // Leaves things where they are.
-  bool IsPlaying() const { return mIsPlaying; }
+  bool IsPlaying() const { return isPlaying; }
 
   void SetAnimationType(AnimationType type) { animationType = type; }
   void SetSlideDirection(SlideDirection direction) { slideDirection = direction; }
@@ -81,7 +81,7 @@ class EntranceAnimator : public Component {
 
   static void AddTo(const Tween& sequence, const Tween& tween, bool joinInstead);
 
-  bool mIsPlaying = false;
+  bool isPlaying = false;
 };
 
 }  // namespace Quarrow

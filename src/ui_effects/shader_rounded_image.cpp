@@ -135,10 +135,30 @@ void ShaderRoundedImage::Describe(Schema<ShaderRoundedImage>& s) {
   s.Operation("SetGradientType", &Self::SetGradientType);
   s.Operation("DisableGradient", &Self::DisableGradient);
   s.Operation("UseSolidColor", &Self::UseSolidColor);
+  s.Operation("EnableHorizontalGradient", &Self::EnableHorizontalGradient);
+  s.Operation("EnableVerticalGradient", &Self::EnableVerticalGradient);
+  s.Operation("EnableRadialGradient", &Self::EnableRadialGradient);
+  s.Operation("EnableDirectionalGradient", &Self::EnableDirectionalGradient);
+  s.Operation("SetGradientColors", &Self::SetGradientColors);
+  s.Operation("SetGradientParameters",
+              Overload<float, float, float, Easing>(&Self::SetGradientParameters));
   s.Operation("SetGradientAngle", &Self::SetGradientAngle);
   s.Operation("SetGradientEasingType", &Self::SetGradientEasingType);
+  s.Operation("CreateSmoothHorizontalGradient", &Self::CreateSmoothHorizontalGradient);
+  s.Operation("CreateSmoothVerticalGradient", &Self::CreateSmoothVerticalGradient);
+  s.Operation("CreateSmoothDirectionalGradient", &Self::CreateSmoothDirectionalGradient);
+  s.Operation("CreateSmoothRadialGradient", &Self::CreateSmoothRadialGradient);
+  s.Operation("CreateGlowRadialGradient", &Self::CreateGlowRadialGradient);
   s.Operation("SetBorderGradientType", &Self::SetBorderGradientType);
   s.Operation("EnableBorderGradient", &Self::EnableBorderGradient);
+  s.Operation("SetBorderGradientColors", &Self::SetBorderGradientColors);
+  s.Operation("SetBorderGradientParameters",
+              Overload<float, float, float, Easing>(&Self::SetBorderGradientParameters));
+  s.Operation("CreateSmoothBorderHorizontalGradient", &Self::CreateSmoothBorderHorizontalGradient);
+  s.Operation("CreateSmoothBorderVerticalGradient", &Self::CreateSmoothBorderVerticalGradient);
+  s.Operation("CreateSmoothBorderDirectionalGradient",
+              &Self::CreateSmoothBorderDirectionalGradient);
+  s.Operation("CreateSmoothBorderRadialGradient", &Self::CreateSmoothBorderRadialGradient);
 }
 
 void ShaderRoundedImage::OnCreate() {
@@ -153,21 +173,21 @@ void ShaderRoundedImage::OnEnable() {
 // Late, so that a rectangle that a tween has just resized is drawn with its new size.
 void ShaderRoundedImage::OnLateUpdate() {
   if (HasManualSize()) return;
-  if (mMaterialInstance) UpdateSize();
-  if (std::exchange(mNeedsUpdate, false)) UpdateMaterial();
+  if (materialInstance) UpdateSize();
+  if (std::exchange(_needsUpdate, false)) UpdateMaterial();
 }
 
 void ShaderRoundedImage::ApplyRoundedEffect() {
   if (!EnsureMaterial()) return Log::Error("无法创建材质实例，请确保指定了有效的着色器");
-  mImage->material = mMaterialInstance;
+  image->material = materialInstance;
   UpdateGradientKeywords();
   UpdateMaterial();
 }
 
-Color ShaderRoundedImage::ImageColor() const { return mImage ? mImage->GetColor() : kWhite; }
+Color ShaderRoundedImage::ImageColor() const { return image ? image->GetColor() : kWhite; }
 
 void ShaderRoundedImage::SetImageColor(Color color) {
-  if (mImage) mImage->SetColor(color);
+  if (image) image->SetColor(color);
   if (!IsGradient(_gradientType)) UpdateExistingMaterial();
 }
 
@@ -183,9 +203,9 @@ void ShaderRoundedImage::SetRadius(float& corner, float radius) {
 
 void ShaderRoundedImage::SetGradientType(GradientType type) {
   if (type == _gradientType) return;
-  if (IsGradient(_gradientType) && !IsGradient(type) && mImage) mImage->SetColor(centerColor);
+  if (IsGradient(_gradientType) && !IsGradient(type) && image) image->SetColor(centerColor);
   _gradientType = type;
-  if (!mMaterialInstance) return;
+  if (!materialInstance) return;
   UpdateGradientKeywords();
   UpdateMaterial();
 }
@@ -337,37 +357,38 @@ void ShaderRoundedImage::CreateSmoothBorderRadialGradient(Color inner, Color out
 }
 
 void ShaderRoundedImage::EnsureImageComponent() {
-  if (!mImage) mImage = Owner().Get<Image>();
-  if (!mRectTransform) mRectTransform = Owner().Get<RectTransform>();
+  if (!image) image = Owner().Get<Image>();
+  if (!rectTransform) rectTransform = Owner().Get<RectTransform>();
 }
 
 // There is a material only where there is an image.
 bool ShaderRoundedImage::EnsureMaterial() {
   EnsureImageComponent();
-  if (!mMaterialInstance) InitMaterial();
-  return static_cast<bool>(mMaterialInstance);
+  if (!materialInstance) InitMaterial();
+  return static_cast<bool>(materialInstance);
 }
 
 void ShaderRoundedImage::InitMaterial() {
   EnsureImageComponent();
-  if (!mImage) return Log::Error("无法获取Image组件");
+  if (!image) return Log::Error("无法获取Image组件");
   const Asset<Shader> shader = customShader ? customShader : Shader::Find(ShaderName);
-  if (!shader)
+  if (!shader) {
     return Log::Error("找不到Shader: {0}，请确保已导入RoundedRectShader文件", ShaderName);
-  mMaterialInstance = MakeAsset<Material>(shader);
+  }
+  materialInstance = MakeAsset<Material>(shader);
   ApplyRoundedEffect();
 }
 
 void ShaderRoundedImage::UpdateSize() {
-  const Vec2 actual = mRectTransform ? mRectTransform->Size() : kSizeWithoutRectangle;
-  mMaterialInstance->SetVector("_Size", Vec4(HasManualSize() ? manualSize : actual, 0, 0));
+  const Vec2 actual = rectTransform ? rectTransform->Size() : kSizeWithoutRectangle;
+  materialInstance->SetVector("_Size", Vec4(HasManualSize() ? manualSize : actual, 0, 0));
 }
 
 void ShaderRoundedImage::UpdateMaterial() {
   if (!EnsureMaterial()) return;
   UpdateSize();
 
-  Material& material = *mMaterialInstance;
+  Material& material = *materialInstance;
   material.SetFloat("_CornerRadiusTopLeft", cornerRadius.topLeft);
   material.SetFloat("_CornerRadiusTopRight", cornerRadius.topRight);
   material.SetFloat("_CornerRadiusBottomLeft", cornerRadius.bottomLeft);
@@ -387,16 +408,16 @@ void ShaderRoundedImage::UpdateMaterial() {
   material.SetColor("_CenterColor", centerColor);
   material.SetColor("_EdgeColor", edgeColor);
   Fill().Feed(material);
-  if (IsGradient(_gradientType)) mImage->SetColor(kWhite);
+  if (IsGradient(_gradientType)) image->SetColor(kWhite);
 }
 
 void ShaderRoundedImage::UpdateExistingMaterial() {
-  if (mMaterialInstance) UpdateMaterial();
+  if (materialInstance) UpdateMaterial();
 }
 
 void ShaderRoundedImage::UpdateGradientKeywords() {
   if (!EnsureMaterial()) return;
-  mMaterialInstance->SetFloat("_GradientType", static_cast<float>(_gradientType));
+  materialInstance->SetFloat("_GradientType", static_cast<float>(_gradientType));
 }
 
 }  // namespace Quarrow::UI::Scripts::UIItem

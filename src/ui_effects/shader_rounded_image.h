@@ -85,7 +85,7 @@ class ShaderRoundedImage final : public Component {
   void CreateSmoothBorderRadialGradient(Color inner, Color outer, float factor);
 
   void OnBeforeSerialize() { UpdateExistingMaterial(); }
-  void OnAfterDeserialize() { mNeedsUpdate = true; }
+  void OnAfterDeserialize() { _needsUpdate = true; }
 
   void OnSettingsLoaded() override { OnAfterDeserialize(); }
   void OnCreate() override;
@@ -136,10 +136,10 @@ class ShaderRoundedImage final : public Component {
   void UpdateGradientKeywords();
 
   GradientType _gradientType = GradientType::SolidColor;
-  bool mNeedsUpdate = false;
-  Ref<Image> mImage;
-  Ref<RectTransform> mRectTransform;
-  Asset<Material> mMaterialInstance;
+  bool _needsUpdate = false;
+  Ref<Image> image;
+  Ref<RectTransform> rectTransform;
+  Asset<Material> materialInstance;
 };
 
 }  // namespace Quarrow::UI::Scripts::UIItem

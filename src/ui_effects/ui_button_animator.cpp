@@ -1,5 +1,6 @@
 #include "ui_effects/ui_button_animator.h"
 
+#include "engine/core/lists.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -10,13 +11,9 @@ using Type = UIButtonAnimator::ButtonAnimationType;
 
 bool Scales(Type type) { return type != Type::Color && type != Type::Offset; }
 
-bool Tints(Type type) {
-  return type == Type::Color || type == Type::ScaleAndColor || type == Type::All;
-}
+bool Tints(Type type) { return IsAmong(type, {Type::Color, Type::ScaleAndColor, Type::All}); }
 
-bool Sinks(Type type) {
-  return type == Type::Offset || type == Type::ScaleAndOffset || type == Type::All;
-}
+bool Sinks(Type type) { return IsAmong(type, {Type::Offset, Type::ScaleAndOffset, Type::All}); }
 
 }  // namespace
 
@@ -53,10 +50,10 @@ void UIButtonAnimator::PlayPress(bool isDown) {
 }
 
 void UIButtonAnimator::PlayScaleAnimation(bool isDown) {
-  mCurrentTween.Kill();
+  currentTween.Kill();
   const Vec3 end = mRest.originalScale * (isDown ? pressScale : 1);
-  mCurrentTween = TweenScale(Owner(), end, isDown ? pressDuration : releaseDuration)
-                      .SetEase(isDown ? pressEase : releaseEase);
+  currentTween = TweenScale(Owner(), end, isDown ? pressDuration : releaseDuration)
+                     .SetEase(isDown ? pressEase : releaseEase);
 }
 
 void UIButtonAnimator::PlayColorAnimation(bool isDown) {
@@ -65,10 +62,10 @@ void UIButtonAnimator::PlayColorAnimation(bool isDown) {
 
 void UIButtonAnimator::PlayOffsetAnimation(bool isDown) {
   if (!mRest.rectTransform) return;
-  mCurrentPositionTween.Kill();
+  currentPositionTween.Kill();
   const Vec2 end = mRest.originalPosition + (isDown ? pressOffset : Vec2(0));
-  mCurrentPositionTween = TweenAnchoredPosition(mRest.rectTransform, end, offsetDuration)
-                              .SetEase(isDown ? pressEase : releaseEase);
+  currentPositionTween = TweenAnchoredPosition(mRest.rectTransform, end, offsetDuration)
+                             .SetEase(isDown ? pressEase : releaseEase);
 }
 
 void UIButtonAnimator::PlayHoverAnimation(bool isHover) {
@@ -78,14 +75,14 @@ void UIButtonAnimator::PlayHoverAnimation(bool isHover) {
 // Pressing and hovering share one tween: the latest event wins.
 void UIButtonAnimator::TintTo(Color color) {
   if (!mRest.graphic) return;
-  mCurrentColorTween.Kill();
-  mCurrentColorTween = TweenColor(mRest.graphic, color, colorChangeDuration);
+  currentColorTween.Kill();
+  currentColorTween = TweenColor(mRest.graphic, color, colorChangeDuration);
 }
 
 void UIButtonAnimator::KillAllTweens() {
-  mCurrentTween.Kill();
-  mCurrentColorTween.Kill();
-  mCurrentPositionTween.Kill();
+  currentTween.Kill();
+  currentColorTween.Kill();
+  currentPositionTween.Kill();
 }
 
 }  // namespace Quarrow

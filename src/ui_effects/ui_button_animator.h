@@ -44,7 +44,7 @@ class UIButtonAnimator final : public Component, public PressHandler, public Hov
   void ResetToOriginal() { mRest.Restore(); }
 
   RestPose mRest;
-  Tween mCurrentTween, mCurrentColorTween, mCurrentPositionTween;
+  Tween currentTween, currentColorTween, currentPositionTween;
 };
 
 }  // namespace Quarrow

@@ -92,9 +92,9 @@ void UIDecorationAnimator::RequestPlay() {
 }
 
 void UIDecorationAnimator::PlayAnimation() {
-  if (mIsPlaying || !mRest.IsCaptured()) return;
+  if (isPlaying || !mRest.IsCaptured()) return;
   StopAnimation();
-  mIsPlaying = true;
+  isPlaying = true;
 
   using Type = DecorationAnimationType;
   switch (animationType) {
@@ -130,7 +130,7 @@ void UIDecorationAnimator::PlayAnimation() {
 
 void UIDecorationAnimator::StopAnimation() {
   KillTweensWithId(Id());
-  mIsPlaying = false;
+  isPlaying = false;
 }
 
 Tween UIDecorationAnimator::BeginCycle() {
@@ -204,7 +204,7 @@ void UIDecorationAnimator::PlayFullRotationAnimation() {
   } else if (fullRotationLoops > 0) {
     spin(fullRotationLoops).OnComplete([this] {
       mRest.RestoreRotation();
-      mIsPlaying = false;
+      isPlaying = false;
     });
   }
 }

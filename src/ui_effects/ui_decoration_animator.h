@@ -31,7 +31,7 @@ class UIDecorationAnimator final : public Component {
   // Ignored while playing. Only a finite spin stops counting as playing by itself.
   void PlayAnimation();
   void StopAnimation();  // A delayed start that is under way still comes.
-  bool IsPlaying() const { return mIsPlaying; }
+  bool IsPlaying() const { return isPlaying; }
 
   void OnCreate() override;
   void OnEnable() override { RequestAutomaticPlay(); }
@@ -104,7 +104,7 @@ class UIDecorationAnimator final : public Component {
 
   RestPose mRest;
   ListenerId mClickListener{};
-  bool mIsPlaying = false;
+  bool isPlaying = false;
 };
 
 }  // namespace Quarrow

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/error.h"
+#include "engine/core/lists.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace Quarrow {
@@ -23,7 +24,7 @@ const std::vector<Effect>& EffectsOf(UIPopupAnimator::PopupAnimationType type) {
 }
 
 bool Has(UIPopupAnimator::PopupAnimationType type, Effect effect) {
-  return std::ranges::count(EffectsOf(type), effect) > 0;
+  return Holds(EffectsOf(type), effect);
 }
 
 }  // namespace
@@ -63,13 +64,13 @@ void UIPopupAnimator::Describe(Schema<UIPopupAnimator>& s) {
 }
 
 void UIPopupAnimator::OnCreate() {
-  mCanvasGroup = Has(animationType, Effect::Fade) ? Owner().GetOrAdd<CanvasGroup>()
-                                                  : Owner().Get<CanvasGroup>();
+  canvasGroup = Has(animationType, Effect::Fade) ? Owner().GetOrAdd<CanvasGroup>()
+                                                 : Owner().Get<CanvasGroup>();
   mRest = RestPose(Owner());
 }
 
 void UIPopupAnimator::OnEnable() {
-  mIsClosing = false;
+  isClosing = false;
   if (playOnEnable) PlayOpenAnimation();
 }
 
@@ -79,7 +80,7 @@ void UIPopupAnimator::OnDisable() {
 }
 
 void UIPopupAnimator::PlayOpenAnimation() {
-  if (mIsClosing || !mRest.IsCaptured()) return;
+  if (isClosing || !mRest.IsCaptured()) return;
   BeginSequence();
   for (const Effect effect : EffectsOf(animationType)) {
     if (effect == Effect::Scale) SetupScaleAnimation();
@@ -90,16 +91,16 @@ void UIPopupAnimator::PlayOpenAnimation() {
 }
 
 void UIPopupAnimator::PlayCloseAnimation() {
-  if (!mRest.IsCaptured() || std::exchange(mIsClosing, true)) return;
+  if (!mRest.IsCaptured() || std::exchange(isClosing, true)) return;
   if (!playCloseAnimation) return FinishClosing();
 
   BeginSequence();
-  const Tween& close = mCurrentSequence;
+  const Tween& close = currentSequence;
   if (Has(animationType, Effect::Scale)) {
     close.Join(TweenScale(Owner(), mRest.originalScale * startScale, closeDuration));
   }
-  if (Has(animationType, Effect::Fade) && mCanvasGroup) {
-    close.Join(TweenAlpha(mCanvasGroup, startAlpha, closeDuration));
+  if (Has(animationType, Effect::Fade) && canvasGroup) {
+    close.Join(TweenAlpha(canvasGroup, startAlpha, closeDuration));
   }
   if (Has(animationType, Effect::Move) && mRest.rectTransform) {
     const Vec2 away = mRest.originalPosition + startOffset;
@@ -113,34 +114,34 @@ void UIPopupAnimator::PlayCloseAnimation() {
 
 void UIPopupAnimator::BeginSequence() {
   KillCurrentSequence();
-  mCurrentSequence = Sequence(this).InRealTime();
+  currentSequence = Sequence(this).InRealTime();
 }
 
 void UIPopupAnimator::SetupScaleAnimation() {
   const Vec3 rest = mRest.originalScale;
   Owner().SetLocalScale(rest * startScale);
-  mCurrentSequence
+  currentSequence
       .Append(TweenScale(Owner(), rest * overshootScale, scaleDuration).SetEase(scaleEase))
       .Append(TweenScale(Owner(), rest, returnDuration).SetEase(returnEase));
 }
 
 void UIPopupAnimator::SetupFadeAnimation() {
-  if (!mCanvasGroup) return;
-  mCanvasGroup->SetAlpha(startAlpha);
-  mCurrentSequence.Join(TweenAlpha(mCanvasGroup, 1, fadeDuration).SetEase(fadeEase));
+  if (!canvasGroup) return;
+  canvasGroup->SetAlpha(startAlpha);
+  currentSequence.Join(TweenAlpha(canvasGroup, 1, fadeDuration).SetEase(fadeEase));
 }
 
 void UIPopupAnimator::SetupMoveAnimation() {
   const Ref<RectTransform> rect = mRest.rectTransform;
   if (!rect) return;
   rect->SetAnchoredPosition(mRest.originalPosition + startOffset);
-  mCurrentSequence.Join(
+  currentSequence.Join(
       TweenAnchoredPosition(rect, mRest.originalPosition, moveDuration).SetEase(moveEase));
 }
 
 void UIPopupAnimator::SetupRotateAnimation() {
   Owner().SetRotation(FromEuler({0, 0, startRotation}));
-  mCurrentSequence.Join(TweenRotation(Owner(), Vec3(0), rotateDuration).SetEase(rotateEase));
+  currentSequence.Join(TweenRotation(Owner(), Vec3(0), rotateDuration).SetEase(rotateEase));
 }
 
 void UIPopupAnimator::FinishClosing() {
@@ -150,7 +151,7 @@ void UIPopupAnimator::FinishClosing() {
 void UIPopupAnimator::ResetToOriginal() {
   mRest.Restore();
   mRest.RestoreRotation();
-  if (mCanvasGroup) mCanvasGroup->SetAlpha(1);
+  if (canvasGroup) canvasGroup->SetAlpha(1);
 }
 
 }  // namespace Quarrow

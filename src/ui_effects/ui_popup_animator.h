@@ -59,13 +59,13 @@ class UIPopupAnimator final : public Component {
   void SetupMoveAnimation();
   void SetupRotateAnimation();
   void FinishClosing();
-  void KillCurrentSequence() { mCurrentSequence.Kill(); }
+  void KillCurrentSequence() { currentSequence.Kill(); }
   void ResetToOriginal();
 
   RestPose mRest;
-  Ref<CanvasGroup> mCanvasGroup;
-  Tween mCurrentSequence;
-  bool mIsClosing = false;
+  Ref<CanvasGroup> canvasGroup;
+  Tween currentSequence;
+  bool isClosing = false;
 };
 
 }  // namespace Quarrow

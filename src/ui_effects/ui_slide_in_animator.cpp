@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/lists.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
@@ -28,7 +29,7 @@ std::optional<Vec2> StartOffset(ChildType type) {
   return {};
 }
 
-float CanvasScaleFactor(const Object& element) {
+float ScaleFactorAround(const Object& element) {
   const Ref<Canvas> canvas = element.GetInParents<Canvas>();
   const Ref<CanvasScaler> scaler = canvas ? canvas->Owner().Get<CanvasScaler>() : nullptr;
   return scaler && scaler->scaleFactor > 0 ? scaler->scaleFactor : 1;
@@ -94,17 +95,24 @@ void UISlideInAnimator::Describe(Schema<UISlideInAnimator>& s) {
   s.Operation("SetBounceAmount", &Self::SetBounceAmount);
   s.Operation("SetBounceScaleFactor", &Self::SetBounceScaleFactor);
   s.Operation("SetBounceElasticity", &Self::SetBounceElasticity);
+  s.Operation("SetBounceParameters", &Self::SetBounceParameters);
+  s.Operation("SetDuration", &Self::SetDuration);
+  s.Operation("SetDelay", &Self::SetDelay);
+  s.Operation("SetDelayedPlay", &Self::SetDelayedPlay);
+  s.Operation("SetCompleteEvent", &Self::SetCompleteEvent);
   s.Operation("AddChildElement", &Self::AddChildElement);
   s.Operation("ClearChildElements", &Self::ClearChildElements);
-  s.Operation<void, Self, float>("SetFixedBounceDistance", &Self::SetFixedBounceDistance);
+  s.Operation("SetFixedBounceDistance", Overload<float>(&Self::SetFixedBounceDistance));
+  s.Operation("UseFixedBounceDistance", Overload<bool>(&Self::SetFixedBounceDistance));
 }
 
 void UISlideInAnimator::OnCreate() {
   const bool needsGroup = Fades() || childAnimationType == ChildType::FadeIn || animateChildren;
-  mCanvasGroup = needsGroup ? Owner().GetOrAdd<CanvasGroup>() : Owner().Get<CanvasGroup>();
+  canvasGroup = needsGroup ? Owner().GetOrAdd<CanvasGroup>() : Owner().Get<CanvasGroup>();
   mRest = RestPose(Owner());
   if (glm::dot(targetScale, targetScale) < kLargestZeroSquared) targetScale = mRest.originalScale;
-  mScreenSize = World::Current().screen.size / CanvasScaleFactor(Owner());
+  const float canvasScaleFactor = ScaleFactorAround(Owner());
+  screenSize = World::Current().screen.size / canvasScaleFactor;
   if (useDelayedPlay) HideUIElement();
 }
 
@@ -133,32 +141,32 @@ void UISlideInAnimator::PlayAsConfigured() {
 
 void UISlideInAnimator::PlayAnimation() {
   if (!mRest.IsCaptured()) return;
-  if (mIsPlaying) return Debug().Warning("动画已在播放中，忽略此次调用");
+  if (isPlaying) return Debug().Warning("动画已在播放中，忽略此次调用");
   StopAnimation();
   Debug().Info("开始播放动画");
 
   TakeStartState(startAlpha, startScale);
-  mCurrentSequence = Sequence(this).OnComplete([this] { AnnounceCompletion(); });
-  if (initialDelay > 0) mCurrentSequence.AppendPause(initialDelay);
+  currentSequence = Sequence(this).OnComplete([this] { AnnounceCompletion(); });
+  if (initialDelay > 0) currentSequence.AppendPause(initialDelay);
   if (Slides()) AddSlide();
-  const bool fades = Fades() && mCanvasGroup;
+  const bool fades = Fades() && canvasGroup;
   if (fades) {
-    const Tween fade = TweenAlpha(mCanvasGroup, targetAlpha, mainDuration).SetEase(mainEase);
-    AddTo(mCurrentSequence, fade, Slides());
+    const Tween fade = TweenAlpha(canvasGroup, targetAlpha, mainDuration).SetEase(mainEase);
+    AddTo(currentSequence, fade, Slides());
   }
   if (Scales()) {
     const Tween grow = TweenScale(Owner(), targetScale, mainDuration).SetEase(scaleEase);
-    AddTo(mCurrentSequence, grow, Slides() || fades);
+    AddTo(currentSequence, grow, Slides() || fades);
   }
   PlayChildren();
-  mIsPlaying = true;
+  isPlaying = true;
 }
 
 void UISlideInAnimator::AddSlide() {
   const Ref<RectTransform> rect = mRest.rectTransform;
   const Vec2 overshoot = CalculateBouncePosition(CalculateStartPosition());
   const Elasticity swing{bounceElasticity * 0.5f + 0.5f, kElasticPeriod};
-  mCurrentSequence.Append(TweenAnchoredPosition(rect, overshoot, mainDuration).SetEase(mainEase))
+  currentSequence.Append(TweenAnchoredPosition(rect, overshoot, mainDuration).SetEase(mainEase))
       .Append(TweenAnchoredPosition(rect, mRest.originalPosition, bounceDuration)
                   .SetEase(bounceEase, swing));
 }
@@ -183,7 +191,7 @@ void UISlideInAnimator::PlayChildren() {
 
 void UISlideInAnimator::AnnounceCompletion() {
   Debug().Info("动画播放完成");
-  mIsPlaying = false;
+  isPlaying = false;
   if (triggerEventOnComplete && eventReceiver && !methodName.empty()) {
     eventReceiver->SendMessage(methodName, Owner());
   }
@@ -191,7 +199,7 @@ void UISlideInAnimator::AnnounceCompletion() {
 
 void UISlideInAnimator::PlayAnimationDelayed(float delayTime) {
   if (!mRest.IsCaptured()) return;
-  if (mIsPlaying) return Debug().Warning("动画已在播放中，忽略延迟播放请求");
+  if (isPlaying) return Debug().Warning("动画已在播放中，忽略延迟播放请求");
   StopAnimation();
   HideUIElement();
   Debug().Info("请求延迟播放，延迟时间: {0}秒", delayTime);
@@ -199,24 +207,24 @@ void UISlideInAnimator::PlayAnimationDelayed(float delayTime) {
 }
 
 Routine UISlideInAnimator::PlayAnimationAfterDelay(float delayTime) {
-  mIsPlaying = true;
+  isPlaying = true;
   Debug().Info("开始延迟播放，延迟时间: {0}秒", delayTime);
   co_await Seconds(delayTime);
 
   if (!Owner().IsActive()) co_return Debug().Warning("延迟期间对象被销毁或禁用，取消动画");
   Debug().Info("延迟结束，准备播放动画");
   EnsureCanvasGroup();
-  mIsPlaying = false;
+  isPlaying = false;
   PlayAnimation();
 }
 
 void UISlideInAnimator::StopAnimation() {
   StopAllRoutines();
-  if (mCurrentSequence.IsActive()) {
-    mCurrentSequence.Kill();
+  if (currentSequence.IsActive()) {
+    currentSequence.Kill();
     Debug().Info("停止当前动画");
   }
-  mIsPlaying = false;
+  isPlaying = false;
 }
 
 void UISlideInAnimator::ResetPosition() {
@@ -226,17 +234,17 @@ void UISlideInAnimator::ResetPosition() {
 
 void UISlideInAnimator::CompleteAnimation() {
   if (!mRest.IsCaptured()) return;
-  mCurrentSequence.Kill(Finish::Complete);
+  currentSequence.Kill(Finish::Complete);
   mRest.rectTransform->SetAnchoredPosition(mRest.originalPosition);
-  if (mCanvasGroup) mCanvasGroup->SetAlpha(targetAlpha);
+  if (canvasGroup) canvasGroup->SetAlpha(targetAlpha);
   Owner().SetLocalScale(targetScale);
-  mIsPlaying = false;
+  isPlaying = false;
 }
 
 Vec2 UISlideInAnimator::CalculateStartPosition() const {
   if (useCustomStartPosition) return customStartPosition;
   const Vec2 size = mRest.rectTransform->Size();
-  return SlideStart(mRest.originalPosition, {-mScreenSize / 2.f - size, mScreenSize + size / 2.f});
+  return SlideStart(mRest.originalPosition, {-screenSize / 2.f - size, screenSize + size / 2.f});
 }
 
 Vec2 UISlideInAnimator::CalculateBouncePosition(Vec2 start) const {
@@ -249,12 +257,12 @@ Vec2 UISlideInAnimator::CalculateBouncePosition(Vec2 start) const {
 
 void UISlideInAnimator::TakeStartState(float alpha, Vec3 scale) {
   if (Slides()) mRest.rectTransform->SetAnchoredPosition(CalculateStartPosition());
-  if (Fades() && mCanvasGroup) mCanvasGroup->SetAlpha(alpha);
+  if (Fades() && canvasGroup) canvasGroup->SetAlpha(alpha);
   if (Scales()) Owner().SetLocalScale(scale);
 }
 
 void UISlideInAnimator::EnsureCanvasGroup() {
-  if (Fades()) mCanvasGroup = Owner().GetOrAdd<CanvasGroup>();
+  if (Fades()) canvasGroup = Owner().GetOrAdd<CanvasGroup>();
 }
 
 void UISlideInAnimator::HideUIElement() {
@@ -308,7 +316,7 @@ void UISlideInAnimator::SetDelay(float initial, float children) {
 }
 
 void UISlideInAnimator::AddChildElement(Ref<RectTransform> child) {
-  if (child && std::ranges::count(childElements, child) == 0) childElements.push_back(child);
+  if (child) AddOnce(childElements, child);
 }
 
 void UISlideInAnimator::SetCompleteEvent(Ref<Object> receiver, std::string method) {

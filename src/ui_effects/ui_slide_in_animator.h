@@ -93,9 +93,9 @@ class UISlideInAnimator final : public EntranceAnimator {
   std::vector<RestPose> HideChildren();  // Answers those that are to be animated.
 
   RestPose mRest;
-  Ref<CanvasGroup> mCanvasGroup;
-  Vec2 mScreenSize{0};  // In canvas units.
-  Tween mCurrentSequence;
+  Ref<CanvasGroup> canvasGroup;
+  Vec2 screenSize{0};  // In canvas units.
+  Tween currentSequence;
   std::map<std::int64_t, RestPose> mChildRests;  // By id.
 };
 

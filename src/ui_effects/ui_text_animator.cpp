@@ -60,16 +60,16 @@ void UITextAnimator::Describe(Schema<UITextAnimator>& s) {
 }
 
 void UITextAnimator::OnCreate() {
-  mTmpText = Owner().Get<RichText>();
-  mLegacyText = Owner().Get<Text>();
-  if (const Ref<Label> label = TextComponent()) mOriginalText = label->GetText();
+  tmpText = Owner().Get<RichText>();
+  legacyText = Owner().Get<Text>();
+  if (const Ref<Label> label = TextComponent()) originalText = label->GetText();
   mRandom = Generator(Id());
 
   if (!playTypeSound || !typeSound) return;
-  mAudioSource = Owner().Add<AudioSource>();
-  mAudioSource->playOnStart = false;
-  mAudioSource->clip = typeSound;
-  mAudioSource->volume = typeSoundVolume;
+  audioSource = Owner().Add<AudioSource>();
+  audioSource->playOnStart = false;
+  audioSource->clip = typeSound;
+  audioSource->volume = typeSoundVolume;
 }
 
 void UITextAnimator::OnFirstFrame() {
@@ -77,19 +77,19 @@ void UITextAnimator::OnFirstFrame() {
 }
 
 void UITextAnimator::PlayAnimation() {
-  if (mIsPlaying) return;
+  if (isPlaying) return;
   StopAnimation();
-  mCurrentAnimation = StartRoutine(Play());
+  currentAnimation = StartRoutine(Play());
 }
 
 void UITextAnimator::StopAnimation() {
-  StopRoutine(std::exchange(mCurrentAnimation, {}));
-  SetText(mOriginalText);
-  mIsPlaying = false;
+  StopRoutine(std::exchange(currentAnimation, {}));
+  SetText(originalText);
+  isPlaying = false;
 }
 
 Ref<Label> UITextAnimator::TextComponent() const {
-  return mTmpText ? Ref<Label>(mTmpText) : Ref<Label>(mLegacyText);
+  return tmpText ? Ref<Label>(tmpText) : Ref<Label>(legacyText);
 }
 
 void UITextAnimator::SetText(std::string_view text) {
@@ -103,10 +103,10 @@ bool UITextAnimator::KeepsRunning(float startTime) const {
 Routine UITextAnimator::Play() {
   const bool rewrites = animationType == TextAnimationType::Typewriter ||
                         animationType == TextAnimationType::Scramble;
-  if (!TextComponent() || (rewrites && mOriginalText.empty())) co_return;
-  mIsPlaying = true;
+  if (!TextComponent() || (rewrites && originalText.empty())) co_return;
+  isPlaying = true;
   co_await Effect();
-  mIsPlaying = false;
+  isPlaying = false;
 }
 
 Routine UITextAnimator::Effect() {
@@ -142,10 +142,10 @@ Routine UITextAnimator::Repeated(Routine (UITextAnimator::*run)()) {
 }
 
 Routine UITextAnimator::Typewriter() {
-  const std::u32string characters = DecodeUtf8(mOriginalText);
+  const std::u32string characters = DecodeUtf8(originalText);
   for (std::size_t i = 0; i < characters.size(); ++i) {
     SetText(EncodeUtf8(characters.substr(0, i + 1)));
-    if (playTypeSound && mAudioSource && i % 2 == 0) mAudioSource->Play();
+    if (playTypeSound && audioSource && i % 2 == 0) audioSource->Play();
     co_await Seconds(typewriterInterval);
   }
 }
@@ -162,7 +162,7 @@ Routine UITextAnimator::FadeIn() {
 }
 
 Routine UITextAnimator::Scramble() {
-  const std::u32string original = DecodeUtf8(mOriginalText);
+  const std::u32string original = DecodeUtf8(originalText);
   std::vector<int> hidden(original.size());
   std::iota(hidden.begin(), hidden.end(), 0);
 
@@ -181,7 +181,7 @@ Routine UITextAnimator::Scramble() {
       co_await NextFrame();
     } while (Time::Delta() == 0);  // The letters stand still with the game.
   }
-  SetText(mOriginalText);
+  SetText(originalText);
 }
 
 Routine UITextAnimator::Blink() {
@@ -197,10 +197,10 @@ Routine UITextAnimator::Blink() {
 // Each step starts from freshly set text, so that nothing adds up, and a text whose rectangle
 // changes is followed.
 Routine UITextAnimator::EachLetter(LetterEffect effect, Wait pause) {
-  if (!mTmpText) co_return;
+  if (!tmpText) co_return;
   constexpr int kCorners = TextGeometry::kVerticesPerCharacter;
   for (const float start = Time::Now(); KeepsRunning(start);) {
-    TextGeometry& geometry = mTmpText->RegenerateGeometry();
+    TextGeometry& geometry = tmpText->RegenerateGeometry();
     for (int i = 0; i < Count(geometry.characters); ++i) {
       if (!geometry.characters[i].isVisible) continue;
       const int first = geometry.characters[i].firstVertex;

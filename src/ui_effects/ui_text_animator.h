@@ -29,7 +29,7 @@ class UITextAnimator final : public Component {
 
   void PlayAnimation();  // Ignored while playing.
   void StopAnimation();  // Puts the text back, but not its colours or its characters' places.
-  bool IsPlaying() const { return mIsPlaying; }
+  bool IsPlaying() const { return isPlaying; }
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -88,13 +88,13 @@ class UITextAnimator final : public Component {
   void Jitter(const Letter& letter);
   void Bounce(const Letter& letter);
 
-  Ref<RichText> mTmpText;
-  Ref<Text> mLegacyText;
-  std::string mOriginalText;
-  Ref<AudioSource> mAudioSource;
-  RoutineId mCurrentAnimation{};
+  Ref<RichText> tmpText;
+  Ref<Text> legacyText;
+  std::string originalText;
+  Ref<AudioSource> audioSource;
+  RoutineId currentAnimation{};
   Generator mRandom;
-  bool mIsPlaying = false;
+  bool isPlaying = false;
 };
 
 }  // namespace Quarrow

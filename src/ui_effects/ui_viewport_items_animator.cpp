@@ -59,6 +59,8 @@ void UIViewportItemsAnimator::Describe(Schema<UIViewportItemsAnimator>& s) {
   s.Operation("SetEnableDebugLogs", &Self::SetEnableDebugLogs);
   s.Operation("SetFadeColorMode", &Self::SetFadeColorMode);
   s.Operation("SetCustomFadeColor", &Self::SetCustomFadeColor);
+  s.Operation("SetDuration", &Self::SetDuration);
+  s.Operation("SetDelay", &Self::SetDelay);
   s.Operation("SetIsContent", &Self::SetIsContent);
   s.Operation("SetFilterChildrenByType", &Self::SetFilterChildrenByType);
   s.Operation("SetChildTypesToInclude", &Self::SetChildTypesToInclude);
@@ -73,7 +75,7 @@ void UIViewportItemsAnimator::OnCreate() {
   Debug().Info("初始化动画器: {0}", Owner().Name());
   FindItems();
   SaveItemsOriginalState();
-  Debug().Info("初始化完成，找到 {0} 个子元素", mViewportItems.size());
+  Debug().Info("初始化完成，找到 {0} 个子元素", viewportItems.size());
 }
 
 void UIViewportItemsAnimator::OnEnable() {
@@ -86,7 +88,7 @@ void UIViewportItemsAnimator::OnFirstFrame() {
 
 void UIViewportItemsAnimator::FindItems() {
   FindContentObject(Owner(), Debug());
-  mViewportItems = GetViewportItems(Owner(), Debug());
+  viewportItems = GetViewportItems(Owner(), Debug());
 }
 
 void UIViewportItemsAnimator::SaveItemsOriginalState() {
@@ -94,8 +96,9 @@ void UIViewportItemsAnimator::SaveItemsOriginalState() {
   for (const Ref<RectTransform>& item : LivingItems()) {
     Object& object = item->Owner();
     ItemRest rest{RestPose(object, object.Get<Image>())};
-    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>())
+    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>()) {
       rest.originalAlpha = group->Alpha();
+    }
     mItemRests[item->Id()] = rest;
   }
   Debug().Info("保存了 {0} 个元素的原始位置", mItemRests.size());
@@ -108,32 +111,32 @@ const UIViewportItemsAnimator::ItemRest* UIViewportItemsAnimator::RestOf(
 }
 
 ViewportItemSearch::Items UIViewportItemsAnimator::LivingItems() const {
-  Items items = mViewportItems;
+  Items items = viewportItems;
   std::erase(items, Ref<RectTransform>());
   return items;
 }
 
 void UIViewportItemsAnimator::PlayAnimation() {
-  if (mIsPlaying) return Debug().Info("动画已经在播放中，忽略此次调用");
-  if (mViewportItems.empty()) RefreshItems();
-  if (mViewportItems.empty()) return PlayEmptyList();
+  if (isPlaying) return Debug().Info("动画已经在播放中，忽略此次调用");
+  if (viewportItems.empty()) RefreshItems();
+  if (viewportItems.empty()) return PlayEmptyList();
 
-  Debug().Info("开始播放动画，子元素数量: {0}", mViewportItems.size());
+  Debug().Info("开始播放动画，子元素数量: {0}", viewportItems.size());
   StopAnimation();
-  Items items = mViewportItems;
+  Items items = viewportItems;
   if (reverseItemOrder) std::ranges::reverse(items);
 
   float delay = initialDelay;
   for (int i = 0; i < Count(items); ++i) {
     RectTransform* item = items[i].Get();
     if (!item) continue;
-    const Tween sequence = mItemSequences.emplace_back(Sequence(item).SetDelay(delay));
+    const Tween sequence = itemSequences.emplace_back(Sequence(item).SetDelay(delay));
     if (Slides()) PlayItemSlideAnimation(*item, sequence, i);
     if (Fades()) PlayItemFadeAnimation(*item, sequence, Slides());
     if (Scales()) PlayItemScaleAnimation(*item, sequence, Slides() || Fades());
     delay += itemDelay;
   }
-  mIsPlaying = true;
+  isPlaying = true;
   Debug().Info("动画开始播放");
 }
 
@@ -151,8 +154,8 @@ void UIViewportItemsAnimator::PlayEmptyList() {
 Routine UIViewportItemsAnimator::DelayPlayAnimation() {
   co_await NextFrame();
   RefreshItems();
-  if (mViewportItems.empty()) co_return;
-  Debug().Info("延迟后找到了 {0} 个子元素，开始播放动画", mViewportItems.size());
+  if (viewportItems.empty()) co_return;
+  Debug().Info("延迟后找到了 {0} 个子元素，开始播放动画", viewportItems.size());
   PlayAnimation();
 }
 
@@ -229,18 +232,18 @@ void UIViewportItemsAnimator::PlayItemScaleAnimation(RectTransform& item, const 
 }
 
 void UIViewportItemsAnimator::StopAnimation() {
-  for (const Tween& sequence : mItemSequences) sequence.Kill();
-  mItemSequences.clear();
-  mIsPlaying = false;
+  for (const Tween& sequence : itemSequences) sequence.Kill();
+  itemSequences.clear();
+  isPlaying = false;
 }
 
 void UIViewportItemsAnimator::RefreshItems() {
   Debug().Info("开始刷新子元素... 当前对象: {0}", Owner().Name());
-  const bool wasPlaying = mIsPlaying;
+  const bool wasPlaying = isPlaying;
   StopAnimation();
   FindItems();
-  Debug().Info("找到 {0} 个子元素", mViewportItems.size());
-  for (const Ref<RectTransform>& item : mViewportItems) {
+  Debug().Info("找到 {0} 个子元素", viewportItems.size());
+  for (const Ref<RectTransform>& item : viewportItems) {
     Debug().Info("- 子元素: {0}", item->Owner().Name());
   }
 

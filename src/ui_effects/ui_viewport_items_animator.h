@@ -88,9 +88,9 @@ class UIViewportItemsAnimator final : public EntranceAnimator, public ViewportIt
   // nothing without an image or a colour mode.
   std::optional<Color> Darken(const RectTransform& item) const;
 
-  Items mViewportItems;
+  Items viewportItems;
   std::map<std::int64_t, ItemRest> mItemRests;  // By id.
-  std::vector<Tween> mItemSequences;
+  std::vector<Tween> itemSequences;
 };
 
 }  // namespace Quarrow

@@ -59,7 +59,7 @@ std::string ViewportItemSearch::PositionText(Vec2 position) {
 
 void ViewportItemSearch::FindContentObject(Object& own, DebugLog log) {
   const auto take = [&](const Object& content, std::string_view logLine) {
-    mContentRectTransform = content.Get<RectTransform>();
+    contentRectTransform = content.Get<RectTransform>();
     log.Info(logLine, content.Name(), content.ChildCount());
   };
 
@@ -76,13 +76,13 @@ void ViewportItemSearch::FindContentObject(Object& own, DebugLog log) {
   } else if (const Ref<Object> level = content->FindChild(targetLevelName)) {
     take(*level, "找到目标层级对象: {0}，子元素数量: {1}");
   } else {
-    mContentRectTransform = content->Get<RectTransform>();
+    contentRectTransform = content->Get<RectTransform>();
     log.Warning("目标层级 '{0}' 未找到，将使用Content作为父对象。", targetLevelName);
   }
 }
 
 const Object& ViewportItemSearch::ListOf(const Object& own) const {
-  return useContentChild && mContentRectTransform ? mContentRectTransform->Owner() : own;
+  return useContentChild && contentRectTransform ? contentRectTransform->Owner() : own;
 }
 
 ViewportItemSearch::Items ViewportItemSearch::GetViewportItems(const Object& own,

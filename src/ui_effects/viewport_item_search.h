@@ -48,7 +48,7 @@ class ViewportItemSearch {
   void FindChildrenRecursively(const Object& parent, int currentDepth, Items& items,
                                DebugLog log) const;
 
-  Ref<RectTransform> mContentRectTransform;
+  Ref<RectTransform> contentRectTransform;
 };
 
 }  // namespace Quarrow

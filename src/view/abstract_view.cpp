@@ -15,11 +15,11 @@ void NV_AbstractView::CloseView() {
   if (_closeHook()) _directClose();
 }
 
-Ref<NV_AbstractView> NV_AbstractView::OpenView(std::string_view viewTable, bool isCloseThis,
+Ref<NV_AbstractView> NV_AbstractView::OpenView(std::string_view ViewTable, bool isCloseThis,
                                                bool isSinge, const ViewDataList& values) {
   if (!viewManager) return {};
   if (isCloseThis) CloseView();
-  return viewManager->OpenView(viewTable, isSinge, values);
+  return viewManager->OpenView(ViewTable, isSinge, values);
 }
 
 void NV_AbstractView::SendEvent(int code, const EventArg& eventArg) const {

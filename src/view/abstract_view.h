@@ -28,14 +28,14 @@ class NV_AbstractView : public Component {
   void CloseView();  // Only logs, for a view that is closed already.
 
   // Opens another view on layer 0, as the controller does; none without a controller.
-  Ref<NV_AbstractView> OpenView(std::string_view viewTable, bool isCloseThis, bool isSinge,
+  Ref<NV_AbstractView> OpenView(std::string_view ViewTable, bool isCloseThis, bool isSinge,
                                 const ViewDataList& values = {});
-  Ref<NV_AbstractView> OpenView(std::string_view viewTable, bool isCloseThis,
+  Ref<NV_AbstractView> OpenView(std::string_view ViewTable, bool isCloseThis,
                                 const ViewDataList& values = {}) {
-    return OpenView(viewTable, isCloseThis, true, values);
+    return OpenView(ViewTable, isCloseThis, true, values);
   }
-  Ref<NV_AbstractView> OpenView(std::string_view viewTable, const ViewDataList& values = {}) {
-    return OpenView(viewTable, false, true, values);
+  Ref<NV_AbstractView> OpenView(std::string_view ViewTable, const ViewDataList& values = {}) {
+    return OpenView(ViewTable, false, true, values);
   }
 
   // On the controller's event bus.

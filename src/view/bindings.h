@@ -3,11 +3,10 @@
 //
 //   void Shop::Describe(Schema<Shop>& s) {
 //     s.Include<NV_AbstractModule>();
-//     s.Note(BindUIPath<&Shop::mTitle>("Top/Title"));             // Ref<Object> or Ref<component>
-//     s.Note(BindUIPath<&Shop::mSlots>("Shelf", "Slot{n}", 1));   // A std::vector of those
-//     s.Note(BindUIButton<&Shop::Buy>("Buy", "Top/BuyMore"));     // void Buy()
-//     s.Note(BindUIEvent<&Shop::OnRestock>(kRestock));            // void OnRestock(const
-//     EventArg&)
+//     s.Note(BindUIPath<&Shop::mTitle>("Top/Title"));            // A Ref
+//     s.Note(BindUIPath<&Shop::mSlots>("Shelf", "Slot{n}", 1));  // A std::vector of Refs
+//     s.Note(BindUIButton<&Shop::Buy>("Buy", "Top/BuyMore"));    // void Buy()
+//     s.Note(BindUIEvent<&Shop::Restock>(kRestock));             // void Restock(const EventArg&)
 //   }
 //
 // A member of the wrong type does not compile. A path that leads nowhere is logged, and the field
@@ -83,15 +82,17 @@ constexpr std::string_view MemberName() {
   return Detail::EnumeratorName<Member>();
 }
 
+// An object, a component, or an interface that a component implements.
 template <class T>
-concept Bindable = std::same_as<T, Object> || std::derived_from<T, Component>;
+concept Bindable =
+    std::same_as<T, Object> || std::derived_from<T, Component> || std::is_abstract_v<T>;
 
 template <Bindable T>
 Entity* FindOn(Object& object) {
   if constexpr (std::same_as<T, Object>) {
     return &object;
   } else {
-    return object.Get<T>().Get();
+    return object.Get<T>().GetEntity();
   }
 }
 
@@ -105,7 +106,7 @@ PathBinding BindUIPath(std::string_view path) {
           .wantedType = typeid(Target),
           .find = &FindOn<Target>,
           .store = [](Component& module, const std::vector<Entity*>& found) {
-            Member::In(module).*Field = static_cast<Target*>(found.front());
+            Member::In(module).*Field = dynamic_cast<Target*>(found.front());
           }};
 }
 
@@ -125,7 +126,7 @@ PathBinding BindUIPath(std::string_view path, std::string_view itemPath, int sta
           .store = [](Component& module, const std::vector<Entity*>& found) {
             auto& list = Member::In(module).*Field;
             list.clear();
-            for (Entity* item : found) list.emplace_back(static_cast<Target*>(item));
+            for (Entity* item : found) list.emplace_back(dynamic_cast<Target*>(item));
           }};
 }
 

@@ -17,8 +17,9 @@ Ref<Button> ButtonBinding::GetButtonComponent(Object& obj, std::string_view path
 
 void ButtonBinding::AddListener(Object& obj, const std::function<void()>& action) const {
   for (const std::string_view path : _eventPaths) {
-    if (const Ref<Button> button = GetButtonComponent(obj, path))
+    if (const Ref<Button> button = GetButtonComponent(obj, path)) {
       button->onClick.AddListener(action);
+    }
   }
 }
 

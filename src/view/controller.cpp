@@ -11,19 +11,23 @@ std::unique_ptr<NV_Controller> NV_Controller::InstantiateViewManager(
   return std::make_unique<NV_Controller>(std::move(gameViewConfig), parent);
 }
 
-NV_Controller::NV_Controller(std::shared_ptr<NV_IViewConfig> gameViewConfig, Ref<Object> parent)
-    : UIparent(parent) {
+NV_Controller::NV_Controller(std::shared_ptr<NV_IViewConfig> gameViewConfig, Ref<Object> parent) {
+  Init(std::move(gameViewConfig), parent);
+}
+
+void NV_Controller::Init(std::shared_ptr<NV_IViewConfig> gameViewConfig, Ref<Object> parent) {
+  UIparent = parent;
   ResetConfig(std::move(gameViewConfig));
 }
 
-void NV_Controller::ResetConfig(std::shared_ptr<NV_IViewConfig> viewConfig) {
-  if (!viewConfig) {
+void NV_Controller::ResetConfig(std::shared_ptr<NV_IViewConfig> ViewConfig) {
+  if (!ViewConfig) {
     Log::Error("NorvaneView Init error, Config is Null");
     return;
   }
   ClearAll();
   Dispose();
-  Config = std::move(viewConfig);
+  Config = std::move(ViewConfig);
   Config->OnInit();
   CacheView(Config->GetCacheTables());
   if (const std::string table = Config->GetDefaultViewTable(); !table.empty()) OpenView(table);
@@ -35,7 +39,7 @@ void NV_Controller::Dispose() {
 
 Ref<NV_AbstractView> NV_Controller::OpenView(std::string_view table, int sortingLayer, bool isSinge,
                                              const ViewDataList& values) {
-  if (const auto pooled = FindView(table, isSinge ? Showing::Either : Showing::No)) {
+  if (const auto pooled = ViewAt(getViewIndex(table, isSinge, /*objectType=*/false))) {
     Show(*pooled, sortingLayer, values);
     return pooled;
   }
@@ -61,11 +65,11 @@ Ref<NV_AbstractView> NV_Controller::OpenViewAndCloseOther(std::string_view table
 }
 
 void NV_Controller::CloseView(std::string_view table) {
-  if (const auto view = FindView(table, Showing::Yes)) view->CloseView();
+  if (const auto view = FindShowing(table)) view->CloseView();
 }
 
 void NV_Controller::DestroyView(std::string_view table) {
-  if (const auto view = FindView(table, Showing::Yes)) {
+  if (const auto view = FindShowing(table)) {
     view->isOnce = true;
     view->CloseView();
   }
@@ -125,13 +129,25 @@ NV_IViewConfig& NV_Controller::InstalledConfig() const {
   return *Config;
 }
 
-Ref<NV_AbstractView> NV_Controller::FindView(std::string_view table, Showing showing) const {
-  for (const auto& view : ViewPool) {
+int NV_Controller::getViewIndex(std::string_view table, bool isSinge, bool objectType) const {
+  for (int i = 0; i < Count(ViewPool); ++i) {
+    const Ref<NV_AbstractView> view = ViewAt(i);
     if (!view || view->VIEWTABLE != table) continue;
-    const Showing state = view->Owner().IsActiveSelf() ? Showing::Yes : Showing::No;
-    if (showing == Showing::Either || showing == state) return view;
+    if (isSinge || view->Owner().IsActiveSelf() == objectType) return i;
   }
-  return {};
+  return -1;
+}
+
+Ref<NV_AbstractView> NV_Controller::ViewAt(int index) const {
+  return HasIndex(ViewPool, index) ? At(ViewPool, index) : Ref<NV_AbstractView>();
+}
+
+Ref<NV_AbstractView> NV_Controller::FindView(std::string_view table) const {
+  return ViewAt(getViewIndex(table, /*isSinge=*/true, /*objectType=*/false));
+}
+
+Ref<NV_AbstractView> NV_Controller::FindShowing(std::string_view table) const {
+  return ViewAt(getViewIndex(table, /*isSinge=*/false, /*objectType=*/true));
 }
 
 Ref<NV_AbstractView> NV_Controller::CreateView(std::string_view table) {
@@ -155,9 +171,9 @@ void NV_Controller::Show(NV_AbstractView& view, int sortingLayer, const ViewData
   view.OnOpenView(values);
 }
 
-void NV_Controller::DestroyViewAtHash(std::int64_t objectId) {
+void NV_Controller::DestroyViewAtHash(std::int64_t hash) {
   const auto entry = std::ranges::find_if(
-      ViewPool, [&](const auto& view) { return view && view->Owner().Id() == objectId; });
+      ViewPool, [&](const auto& view) { return view && view->Owner().Id() == hash; });
   if (entry == ViewPool.end()) return;
   const Ref<NV_AbstractView> view = *entry;
   view->Owner().Destroy();

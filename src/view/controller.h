@@ -23,7 +23,7 @@ class NV_Controller final : public Entity {
   NV_Controller(std::shared_ptr<NV_IViewConfig> gameViewConfig, Ref<Object> parent);
 
   // Destroys every view, then builds the new configuration's cached views and opens its default.
-  void ResetConfig(std::shared_ptr<NV_IViewConfig> viewConfig);
+  void ResetConfig(std::shared_ptr<NV_IViewConfig> ViewConfig);
   void Dispose();  // Of the configuration; the views stay as they are.
 
   // Higher layers draw on top, and within a layer the latest opened. With `isSinge`, a view of the
@@ -76,13 +76,19 @@ class NV_Controller final : public Entity {
  private:
   friend class NV_AbstractView;
 
-  enum class Showing { Either, Yes, No };
-
+  void Init(std::shared_ptr<NV_IViewConfig> gameViewConfig, Ref<Object> parent);
   NV_IViewConfig& InstalledConfig() const;
-  Ref<NV_AbstractView> FindView(std::string_view table, Showing showing = Showing::Either) const;
+
+  // The pool's first view of the table: any with `isSinge`, or else one whose object's own active
+  // flag is `objectType`. -1 for none.
+  int getViewIndex(std::string_view table, bool isSinge, bool objectType) const;
+  Ref<NV_AbstractView> ViewAt(int index) const;  // None outside the pool.
+  Ref<NV_AbstractView> FindView(std::string_view table) const;
+  Ref<NV_AbstractView> FindShowing(std::string_view table) const;
+
   Ref<NV_AbstractView> CreateView(std::string_view table);
   void Show(NV_AbstractView& view, int sortingLayer, const ViewDataList& values);
-  void DestroyViewAtHash(std::int64_t objectId);
+  void DestroyViewAtHash(std::int64_t hash);
 
   std::shared_ptr<NV_IViewConfig> Config;
   std::vector<Ref<NV_AbstractView>> ViewPool;  // Stale where something else destroyed a view.

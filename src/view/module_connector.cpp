@@ -28,7 +28,12 @@ std::function<void()> NV_ModuleConnector::Await() {
 void NV_ModuleConnector::Continue() {
   if (!std::exchange(isAwait, false)) return;
   // Resumed from the very hook that paused, the chain has not stopped yet, and goes on by itself.
-  if (!mInHook && awaitType != RunType::OnInit) RunChain(awaitType);
+  if (mInHook) return;
+  if (awaitType == RunType::OnOpen) {
+    OnOpenModel();
+  } else if (awaitType == RunType::OnClose) {
+    OnCloseView();
+  }
 }
 
 void NV_ModuleConnector::OnInitView() {
@@ -57,7 +62,7 @@ void NV_ModuleConnector::Bind(NV_AbstractModule& module) {
 void NV_ModuleConnector::OnOpenView(const ViewDataList& given) {
   values.clear();
   for (const NV_ViewData& data : given) values.insert_or_assign(data.code, data);
-  RunChain(RunType::OnOpen);
+  OnOpenModel();
 }
 
 void NV_ModuleConnector::RunChain(RunType type) {

@@ -45,6 +45,7 @@ class NV_ModuleConnector final : public NV_AbstractView {
   bool _closeHook() const override { return false; }
 
   void Bind(NV_AbstractModule& module);
+  void OnOpenModel() { RunChain(RunType::OnOpen); }
   void RunChain(RunType type);
   void RunHook(NV_AbstractModule& module);
 

@@ -8,6 +8,15 @@ using testing::ElementsAre;
 
 constexpr int kRestock = 7;
 
+struct Priced {
+  virtual ~Priced() = default;
+  virtual int Price() const = 0;
+};
+
+struct Sign final : Component, Priced {
+  int Price() const override { return 12; }
+};
+
 struct Shop final : NV_AbstractModule {
   static void Describe(Schema<Shop>& s) {
     s.Include<NV_AbstractModule>();
@@ -15,6 +24,7 @@ struct Shop final : NV_AbstractModule {
     s.Note(BindUIPath<&Shop::buy>("Top/Buy"));
     s.Note(BindUIPath<&Shop::numbered>("Shelf", "Item{n}", 1));
     s.Note(BindUIPath<&Shop::all>("Shelf", "*"));
+    s.Note(BindUIPath<&Shop::priced>("Shelf", "*"));
     s.Note(BindUIButton<&Shop::Buy>("Top/Buy", "Shelf/Item1"));
     s.Note(BindUIEvent<&Shop::OnRestock>(kRestock));
   }
@@ -26,18 +36,19 @@ struct Shop final : NV_AbstractModule {
   Ref<Object> root;
   Ref<Button> buy;
   std::vector<Ref<Button>> numbered, all;
+  std::vector<Ref<Priced>> priced;
   bool boundAtInit = false;
   int purchases = 0, stock = 0;
 };
 
 constexpr char kWholeShop[] = R"(
   Top: {active: false, children: {Buy: {Button: {}}}}
-  Shelf: {children: {Item2: {Button: {}}, Sign: {}, Item1: {Button: {}}, Other: {Button: {}}}})";
+  Shelf: {children: {Item2: {Button: {}}, Sign: {Sign: {}}, Item1: {Button: {}}, Other: {Button: {}}}})";
 
 class Bindings : public ViewWorld {
  protected:
   Shop& OpenShop(const std::string& children, const std::string& settings = "{}") {
-    RegisterComponents<Shop>();
+    RegisterComponents<Shop, Sign>();
     WriteView("Shop", "Shop: " + settings + "\nchildren:" + children);
     mViews.OpenView("Shop");
     return *mViews.GetViewModule<Shop>("Shop");
@@ -56,6 +67,8 @@ TEST_F(Bindings, FieldsAreFilledBeforeTheModuleIsInitialised) {
   EXPECT_EQ(shop.root.Get(), &shop.Owner());
   EXPECT_EQ(Names(shop.numbered), "Item1 Item2");
   EXPECT_EQ(Names(shop.all), "Item2 Item1 Other");
+  ASSERT_EQ(shop.priced.size(), 1u) << "An interface finds the component that implements it";
+  EXPECT_EQ(shop.priced[0]->Price(), 12);
 }
 
 TEST_F(Bindings, ButtonsAndEventsAreBoundEvenWithTheFieldBinderOff) {

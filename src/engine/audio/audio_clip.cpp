@@ -63,8 +63,9 @@ void Append(std::string& bytes, const Record& record) {
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
-  if (Read<ChunkHeader>(in, file).tag != kRiff || Read<Tag>(in, file) != kWave)
+  if (Read<ChunkHeader>(in, file).tag != kRiff || Read<Tag>(in, file) != kWave) {
     RaiseBroken(file, "it is no WAV file");
+  }
 
   SampleFormat format;
   ChunkHeader chunk;
@@ -75,8 +76,9 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
     in.seekg(next);
   }
   if (format.sampleRate == 0 || format.sampleRate > kHighestSampleRate ||
-      format != SampleFormat::Mono16(format.sampleRate))
+      format != SampleFormat::Mono16(format.sampleRate)) {
     RaiseBroken(file, "its samples are not 16-bit mono");
+  }
 
   auto clip = std::make_shared<AudioClip>();
   clip->mFile = file;
@@ -84,8 +86,9 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
   clip->mSampleCount = chunk.size / kSampleBytes;
   clip->mSampleOffset = in.tellg();
   if (clip->mSampleCount == 0 ||
-      in.seekg(0, std::ios::end).tellg() < clip->mSampleOffset + chunk.size)
+      in.seekg(0, std::ios::end).tellg() < clip->mSampleOffset + chunk.size) {
     RaiseBroken(file, "samples are missing");
+  }
   return clip;
 }
 

@@ -6,8 +6,9 @@ namespace Quarrow {
 
 bool Feedback::SetProperty(std::string_view name, float value) {
   const Setting* setting = Type().description.FindSetting(name);
-  if (setting && setting->type->kind == ValueType::Kind::Float)
+  if (setting && setting->type->kind == ValueType::Kind::Float) {
     *static_cast<float*>(setting->In(WholeOf(*this))) = value;
+  }
   return setting != nullptr;
 }
 

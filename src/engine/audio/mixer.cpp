@@ -17,8 +17,9 @@ constexpr float kUncrowded = 5;
 
 template <class Matches>
 void MakeRoom(std::vector<Voice>& voices, int most, const Matches& matches) {
-  if (std::ranges::count_if(voices, matches) >= most)
+  if (std::ranges::count_if(voices, matches) >= most) {
     voices.erase(std::ranges::find_if(voices, matches));
+  }
 }
 
 }  // namespace

@@ -11,14 +11,16 @@ namespace Quarrow {
 std::optional<Color> Color::FromHtml(std::string_view text) {
   if (!text.starts_with('#')) return std::nullopt;
   std::string digits(text.substr(1));
-  if (digits.size() == 3)
+  if (digits.size() == 3) {
     digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+  }
   if (digits.size() == 6) digits += "FF";
 
   std::uint32_t bits = 0;
   const char* end = digits.data() + digits.size();
-  if (digits.size() != 8 || std::from_chars(digits.data(), end, bits, 16).ptr != end)
+  if (digits.size() != 8 || std::from_chars(digits.data(), end, bits, 16).ptr != end) {
     return std::nullopt;
+  }
   const auto byte = [bits](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
   return ToFloats({byte(24), byte(16), byte(8), byte(0)});
 }

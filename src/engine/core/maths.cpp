@@ -60,8 +60,9 @@ Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from,
 
 Vec3 Pose::ToInner(Vec3 point) const {
   Vec3 inner = Inverse(rotation) * (point - position);
-  for (int axis = 0; axis < 3; ++axis)
+  for (int axis = 0; axis < 3; ++axis) {
     inner[axis] = scale[axis] == 0 ? 0 : inner[axis] / scale[axis];
+  }
   return inner;
 }
 

@@ -17,8 +17,9 @@ void MeshData::Append(const MeshData& part, const Pose& pose, Color32 tint) {
   const Vec3 forward = pose.rotation * kForward;
   const auto turned = [&](Vec3 v) { return right * v.x + up * v.y + forward * v.z; };
   const Vec3& scale = pose.scale;
-  for (const Vec3& vertex : part.vertices)
+  for (const Vec3& vertex : part.vertices) {
     vertices.push_back(pose.position + turned(vertex * scale));
+  }
 
   // Normals stretch the opposite way to points. This form of that needs no division.
   const bool insideOut = scale.x * scale.y * scale.z < 0;
@@ -31,8 +32,9 @@ void MeshData::Append(const MeshData& part, const Pose& pose, Color32 tint) {
   if (tint == Color32()) {
     colors.insert(colors.end(), part.colors.begin(), part.colors.end());
   } else {
-    for (const Color32 color : part.colors)
+    for (const Color32 color : part.colors) {
       colors.push_back(ToBytes(ToFloats(color) * ToFloats(tint)));
+    }
   }
 
   for (const int corner : part.triangles) triangles.push_back(first + corner);

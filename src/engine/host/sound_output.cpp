@@ -44,8 +44,9 @@ void SoundOutput::Follow(const Mixer& mixer) {
     const auto voice = std::ranges::find(mixer.Voices(), entry->first, &Voice::id);
     if (voice != mixer.Voices().end()) {
       Tune(channel.source, *voice, voice->Gain());
-      if (std::exchange(channel.paused, voice->paused) != voice->paused)
+      if (std::exchange(channel.paused, voice->paused) != voice->paused) {
         (voice->paused ? alSourcePause : alSourcePlay)(channel.source);
+      }
     } else if (!channel.fadeStart) {
       channel.fadeStart = now;
       alSourcef(channel.source, AL_GAIN, 0);

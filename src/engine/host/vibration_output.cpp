@@ -21,8 +21,9 @@ struct VibrationOutput::Motor {
   Motor() : started(SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
     for (int index = 0; started && !haptic && index < SDL_NumHaptics(); ++index) {
       haptic = SDL_HapticOpen(index);
-      if (haptic && SDL_HapticRumbleInit(haptic) != 0)
+      if (haptic && SDL_HapticRumbleInit(haptic) != 0) {
         SDL_HapticClose(std::exchange(haptic, nullptr));
+      }
     }
   }
 

@@ -24,8 +24,9 @@ void ColliderIndex::NoteChange(Collider& collider) {
   if (collider.mIndexEntry < 0) return;
   Entry& entry = At(mEntries, collider.mIndexEntry);
   const Layer layer = collider.Owner().GetLayer();
-  if (std::exchange(entry.layer, layer.index) != layer.index)
+  if (std::exchange(entry.layer, layer.index) != layer.index) {
     mGeometry.Remove(collider.mIndexEntry);
+  }
 
   const std::uint32_t bit = LayerMask::Of(layer).bits;
   if (entry.staleIn & bit) return;

@@ -14,8 +14,9 @@ void TriggerContacts::Admit(Collider& collider) {
 }
 
 void TriggerContacts::Watch(Collider& collider) {
-  if (collider.isTrigger && !std::exchange(collider.mWatched, true))
+  if (collider.isTrigger && !std::exchange(collider.mWatched, true)) {
     mTriggers.emplace_back(collider);
+  }
 }
 
 void TriggerContacts::Step() {

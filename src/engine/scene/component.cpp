@@ -37,8 +37,9 @@ int Detail::NextComponentIndex() {
 
 void RegisterComponentType(const ComponentType& type) {
   const ComponentType* namesake = FindComponentType(type.description.name);
-  if (namesake && namesake != &type)
+  if (namesake && namesake != &type) {
     throw Error("Two components are named " + type.description.name);
+  }
   if (!namesake) gRegistered.push_back(&type);
 }
 

@@ -30,8 +30,9 @@ const std::string& Layer::Name() const { return At(Names(), index); }
 
 void LayerMask::ReadFrom(const Node& node, const Place&) {
   bits = 0;
-  for (const Node& item : node.Items())
+  for (const Node& item : node.Items()) {
     bits |= Citing(item, [&] { return Named(item.Text()); }).bits;
+  }
 }
 
 Node LayerMask::ToNode(const Place&) const {

@@ -73,8 +73,9 @@ void Emit(YAML::Emitter& out, const Node& node) {
     out << YAML::EndSeq;
   } else {
     out << YAML::BeginMap;
-    for (const Node& entry : node.children)
+    for (const Node& entry : node.children) {
       Emit(out << YAML::Key << entry.key << YAML::Value, entry);
+    }
     out << YAML::EndMap;
   }
 }

@@ -34,15 +34,17 @@ void Object::SetActive(bool active) {
 }
 
 void Object::Destroy(float delay) {
-  if (!IsWithin(CurrentScene().Top()))
+  if (!IsWithin(CurrentScene().Top())) {
     throw Error("The template '" + mName + "' cannot be destroyed");
+  }
   CurrentScene().Doom(*this, delay);
 }
 
 void Object::SetParent(Ref<Object> parent) {
   Object& adopter = parent ? *parent : CurrentScene().Top();
-  if (!mParent || adopter.IsWithin(*this))
+  if (!mParent || adopter.IsWithin(*this)) {
     throw Error("'" + mName + "' cannot go under '" + adopter.mName + "'");
+  }
   adopter.Adopt(Detach());
   for (const Ref<Component>& component : GetAll<Component>()) component->OnReparented();
   CurrentScene().Refresh(*this);
@@ -68,8 +70,9 @@ Ref<Object> Object::FindChild(std::string_view path) const {
   const std::size_t slash = path.find('/');
   const std::string_view name = path.substr(0, slash);
   for (const auto& child : mChildren) {
-    if (child->mName == name)
+    if (child->mName == name) {
       return child->FindChild(slash == path.npos ? "" : path.substr(slash + 1));
+    }
   }
   return {};
 }

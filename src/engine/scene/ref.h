@@ -77,19 +77,26 @@ class AnyRef {
   std::uint32_t mGeneration = 0;
 };
 
-// Tests false when empty or once its target is destroyed; using it then raises.
+// Tests false when empty or once its target is destroyed; using it then raises. T may also be an
+// interface that a component implements.
 template <class T>
 class Ref : public AnyRef {
  public:
   using Target = T;
 
   Ref() = default;
-  Ref(T* target) : AnyRef(target) {}
-  Ref(T& target) : AnyRef(&target) {}
+  Ref(T* target) : AnyRef(dynamic_cast<const Entity*>(target)) {}
+  Ref(T& target) : Ref(&target) {}
   template <std::derived_from<T> Derived>
   Ref(const Ref<Derived>& other) : AnyRef(other) {}
 
-  T* Get() const { return static_cast<T*>(GetEntity()); }
+  T* Get() const {
+    if constexpr (std::derived_from<T, Entity>) {
+      return static_cast<T*>(GetEntity());
+    } else {
+      return dynamic_cast<T*>(GetEntity());
+    }
+  }
   T* operator->() const { return &**this; }
   T& operator*() const {
     T* target = Get();

@@ -23,8 +23,9 @@ Object& FindReferred(const Node& node, const Place& place) {
 // The names from below `ancestor` down to `object`; from the top when it has no such ancestor.
 std::vector<std::string> StepsDown(Ref<Object> ancestor, Ref<Object> object) {
   std::vector<std::string> steps;
-  for (; object && object != ancestor; object = object->Parent())
+  for (; object && object != ancestor; object = object->Parent()) {
     steps.insert(steps.begin(), object->Name());
+  }
   return steps;
 }
 

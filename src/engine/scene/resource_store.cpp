@@ -53,8 +53,9 @@ std::shared_ptr<Resource> ResourceStore::Load(std::string_view path, const Resou
 }
 
 Ref<Object> ResourceStore::LoadTemplate(std::string_view path) {
-  if (const auto found = mTemplates.find(path); found != mTemplates.end())
+  if (const auto found = mTemplates.find(path); found != mTemplates.end()) {
     return found->second.get();
+  }
 
   const std::optional<std::string> located = Locate(std::string(path) + ".yaml");
   if (!located) return {};

@@ -26,8 +26,9 @@ Object& Scene::Add(std::unique_ptr<Object> tree, Ref<Object> parent) {
 void Scene::AddChildrenOf(std::unique_ptr<Object> holder) {
   // All become active before any hook runs, so that a hook can find what stands after it.
   const std::size_t first = mSwitching.size();
-  for (auto& child : std::exchange(holder->mChildren, {}))
+  for (auto& child : std::exchange(holder->mChildren, {})) {
     UpdateActiveFlags(mTop->Adopt(std::move(child)));
+  }
   RunLifeHooksFrom(first);
 }
 
@@ -83,8 +84,9 @@ void Scene::RunLifeHooks(Component& component) {
   if (mWorld.Setup().editing && !component.Type().description.runsWhileEditing) return;
 
   const Object& owner = component.Owner();
-  if (owner.mActive && !std::exchange(component.mCreated, true))
+  if (owner.mActive && !std::exchange(component.mCreated, true)) {
     RunHook(component, &Component::OnCreate);
+  }
 
   const bool running = owner.mActive && component.mEnabled;
   if (std::exchange(component.mRunning, running) != running) {
@@ -99,8 +101,9 @@ void Scene::RunFirstFrame(Component& component) {
 }
 
 void Scene::RunFirstFrames() {
-  for (std::size_t i = 0; i < mAwaitingFirstFrame.size(); ++i)
+  for (std::size_t i = 0; i < mAwaitingFirstFrame.size(); ++i) {
     RunFirstFrame(*mAwaitingFirstFrame[i]);
+  }
   std::erase_if(mAwaitingFirstFrame,
                 [](const Component* component) { return component->mHadFirstFrame; });
 }
@@ -175,8 +178,9 @@ void Scene::Strike(Object& tree) {
     for (const auto& component : object.mComponents) {
       component->mDestroyed = true;
       const int type = component->Type().index;
-      if (component->mEnrolled && std::ranges::count(mThinnedTypes, type) == 0)
+      if (component->mEnrolled && std::ranges::count(mThinnedTypes, type) == 0) {
         mThinnedTypes.push_back(type);
+      }
     }
   });
 }
@@ -187,8 +191,9 @@ void Scene::ForgetStruck() {
   };
   for (const int type : mThinnedTypes) thin(mByType[type]);
   mThinnedTypes.clear();
-  for (ComponentList* list : {&mAwaitingFirstFrame, &mFixedSteppers, &mUpdaters, &mLateUpdaters})
+  for (ComponentList* list : {&mAwaitingFirstFrame, &mFixedSteppers, &mUpdaters, &mLateUpdaters}) {
     thin(*list);
+  }
 }
 
 }  // namespace Quarrow

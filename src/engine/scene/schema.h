@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/argument_list.h"
 #include "engine/scene/value_type.h"
 
 namespace Quarrow {
@@ -46,7 +47,7 @@ struct Setting {
 // Something that content or a designer can have a component do.
 struct Operation {
   std::string_view name;                 // For a command, its menu text.
-  const ValueType* parameter = nullptr;  // None when it takes no argument.
+  const ValueType* parameter = nullptr;  // None without arguments; an ArgumentList for several.
   std::function<void(void* owner, const void* argument)> call;
 };
 
@@ -61,6 +62,11 @@ struct Description {
   std::vector<std::any> notes;
   bool runsWhileEditing = false;
 };
+
+// Picks one of several operations of a name by its parameters: Overload<float>(&Door::Open).
+template <class... Parameter>
+inline constexpr auto Overload =
+    []<class Result, class Owner>(Result (Owner::*method)(Parameter...)) { return method; };
 
 // Every text given to a schema is a literal: the description keeps views of them.
 template <class T>
@@ -119,14 +125,23 @@ class Schema {
 
   template <class Result, class Owner, class... Parameter>
   Quarrow::Operation Wrap(std::string_view name, Result (Owner::*method)(Parameter...)) const {
-    static_assert(sizeof...(Parameter) <= 1, "An operation takes one argument at most.");
+    using Arguments = ArgumentList<std::decay_t<Parameter>...>;
     Quarrow::Operation operation;
     operation.name = name;
-    ((operation.parameter = &ValueTypeOf<std::decay_t<Parameter>>()), ...);
+    if constexpr (sizeof...(Parameter) > 1) {
+      operation.parameter = &ValueTypeOf<Arguments>();
+    } else {
+      ((operation.parameter = &ValueTypeOf<std::decay_t<Parameter>>()), ...);
+    }
     operation.call = [method, offset = OffsetOf(&mSample)](void* owner,
                                                            [[maybe_unused]] const void* argument) {
       Owner& self = *reinterpret_cast<T*>(static_cast<char*>(owner) + offset);
-      (self.*method)(*static_cast<const std::decay_t<Parameter>*>(argument)...);
+      if constexpr (sizeof...(Parameter) > 1) {
+        std::apply([&](const auto&... value) { (self.*method)(value...); },
+                   static_cast<const Arguments*>(argument)->values);
+      } else {
+        (self.*method)(*static_cast<const std::decay_t<Parameter>*>(argument)...);
+      }
     };
     return operation;
   }

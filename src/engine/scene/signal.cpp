@@ -63,8 +63,9 @@ Node BoundCalls::ToNode(const Place& place) const {
     if (call.hasTarget) item.Add("target", Detail::WriteReference(call.target.Get(), place));
     item.Add("call",
              Node::Scalar(Format("{0}.{1}", call.type->description.name, call.operation->name)));
-    if (call.argument)
+    if (call.argument) {
       item.Add("with", call.operation->parameter->write(call.argument.get(), place));
+    }
     list.Add({}, std::move(item));
   }
   return list;

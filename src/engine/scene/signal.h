@@ -4,6 +4,7 @@
 //   onClick:
 //     - {target: ../Popup, call: UIPopupAnimator.PlayCloseAnimation}
 //     - {call: SoundVolumeController.SetMusicVolume, with: 0.5}
+//     - {call: AudioMgr.PlayAudio, with: [Attack, 2]}
 //
 // Without `target`, the call goes to the scene's first active component of that class. Without
 // `with`, an operation that takes an argument gets the signal's.

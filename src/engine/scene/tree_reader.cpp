@@ -57,8 +57,9 @@ class TreeReader {
 
   void BuildOrChangeChild(Object& object, const Node& node) {
     if (const Ref<Object> existing = object.FindChild(node.key)) {
-      if (node.Find("template"))
+      if (node.Find("template")) {
         node.Fail(Format("'{0}' is there already, so it cannot begin as a template", node.key));
+      }
       Change(*existing, node);
       return;
     }
@@ -71,8 +72,9 @@ class TreeReader {
 
   static Component& FindOrAddComponent(Object& object, const Node& node) {
     const ComponentType* type = FindComponentType(node.key);
-    if (!type)
+    if (!type) {
       node.Fail(Format("'{0}' is neither a component nor a property of an object", node.key));
+    }
     for (const auto& component : object.Components()) {
       if (&component->Type() == type) return *component;
     }

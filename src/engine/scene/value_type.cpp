@@ -27,8 +27,9 @@ void ReadPlain(const Node& node, std::string& value) { value = node.IsNone() ? "
 
 template <int Length>
 void ReadPlain(const Node& node, glm::vec<Length, float>& value) {
-  if (!node.IsScalar() && Count(node.Items()) != Length)
+  if (!node.IsScalar() && Count(node.Items()) != Length) {
     node.Fail(Format("expected {0} numbers", Length));
+  }
   for (int i = 0; i < Length; ++i) ReadPlain(node.IsScalar() ? node : node.children[i], value[i]);
 }
 

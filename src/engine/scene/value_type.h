@@ -146,8 +146,9 @@ void Read(T& value, const Node& node, const Place& place) {
     value = static_cast<T>(ReadEnum(node, EnumNames<T>()));
   } else if constexpr (kIsA<T, std::vector>) {
     value.clear();
-    for (const Node& item : node.Items())
+    for (const Node& item : node.Items()) {
       value.push_back(ReadAs<typename T::value_type>(item, place));
+    }
   } else if constexpr (kIsA<T, Ref>) {
     using Target = typename T::Target;
     const auto fits = [](Entity& entity) { return dynamic_cast<Target*>(&entity) != nullptr; };
@@ -217,8 +218,9 @@ ValueType MakeValueType() {
     type.element = &ValueTypeOf<typename T::value_type>();
     if (type.element->remap) {
       type.remap = [](void* list) {
-        for (auto& item : *static_cast<T*>(list))
+        for (auto& item : *static_cast<T*>(list)) {
           ValueTypeOf<typename T::value_type>().remap(&item);
+        }
       };
     }
   } else if constexpr (requires(T value) { value.RemapReferences(); }) {

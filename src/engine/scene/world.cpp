@@ -126,8 +126,9 @@ Service& World::AddService(int index, std::unique_ptr<Service> service) {
 
 void World::RunServices(void (Service::*hook)()) {
   // A hook may bring another service into being.
-  for (std::size_t i = 0; i < mServices.size(); ++i)
+  for (std::size_t i = 0; i < mServices.size(); ++i) {
     Guard(nullptr, [&] { (*mServices[i].*hook)(); });
+  }
 }
 
 }  // namespace Quarrow

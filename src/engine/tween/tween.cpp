@@ -44,8 +44,9 @@ Tween TweenVector(Ref<Object> target, Getter get, Setter set, Vec3 end, float se
 }  // namespace
 
 Tween Tween::SetEase(Ease ease, Elasticity elasticity) const {
-  if (const auto timeline = mTimeline.lock())
+  if (const auto timeline = mTimeline.lock()) {
     std::tie(timeline->ease, timeline->elasticity) = std::pair(ease, elasticity);
+  }
   return *this;
 }
 

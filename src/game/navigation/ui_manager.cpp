@@ -17,10 +17,10 @@ auto& Controller() { return World::Current().Get<Holder>().mController; }
 
 }  // namespace
 
-void Init(Ref<Object> uiRoot, std::function<void()> onInitComplete) {
+void Init(Ref<Object> rUIRoot, std::function<void()> rOnInitComplete) {
   const auto config = std::make_shared<UI::UIConfig>();
-  config->OnComplete = std::move(onInitComplete);
-  Controller() = NV_Controller::InstantiateViewManager(config, uiRoot);
+  config->OnComplete = std::move(rOnInitComplete);
+  Controller() = NV_Controller::InstantiateViewManager(config, rUIRoot);
 }
 
 Ref<NV_Controller> Instance() {

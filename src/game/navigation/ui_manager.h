@@ -10,7 +10,7 @@ namespace Quarrow::UIManager {
 
 // Makes a new controller for the game's screens under that root, in place of any earlier one. The
 // action runs once the configuration is set up, which is before Instance() answers the new one.
-void Init(Ref<Object> uiRoot, std::function<void()> onInitComplete = {});
+void Init(Ref<Object> rUIRoot, std::function<void()> rOnInitComplete = {});
 
 // Before Init, it logs and answers none.
 Ref<NorvaneView::NV_Controller> Instance();

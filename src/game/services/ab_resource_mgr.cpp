@@ -35,23 +35,25 @@ Routine ABResourceMgr::Boot() {
   World::Current().LoadScene(kGameSceneIndex);
 }
 
-Ref<Object> ABResourceMgr::LoadUI(std::string_view name) const {
-  return LoadFrom(mUIPrefabsAB, name);
+Ref<Object> ABResourceMgr::LoadUI(std::string_view rName) const {
+  return LoadFrom(mUIPrefabsAB, rName);
 }
 
-Ref<Object> ABResourceMgr::LoadHero(std::string_view heroName) const {
-  return LoadFrom(mHeroAB, heroName);
+Ref<Object> ABResourceMgr::LoadHero(std::string_view rHeroName) const {
+  return LoadFrom(mHeroAB, rHeroName);
 }
 
-Ref<Object> ABResourceMgr::LoadMonster(std::string_view id, std::string_view monsterName) const {
-  if (!Contains(monsterName, "_")) return LoadFrom(mMonsterAB, monsterName);
-  const std::optional<int> number = ParseInt(id);
-  if (!number) throw Error(Format("The id of the monster {0} is no number: {1}", monsterName, id));
-  return LoadFrom(mMonsterAB, std::string(id) + (*number >= kFirstBossId ? "_Boss" : "_Monster"));
+Ref<Object> ABResourceMgr::LoadMonster(std::string_view rID, std::string_view rMonsterName) const {
+  if (!Contains(rMonsterName, "_")) return LoadFrom(mMonsterAB, rMonsterName);
+  const std::optional<int> number = ParseInt(rID);
+  if (!number) {
+    throw Error(Format("The id of the monster {0} is no number: {1}", rMonsterName, rID));
+  }
+  return LoadFrom(mMonsterAB, std::string(rID) + (*number >= kFirstBossId ? "_Boss" : "_Monster"));
 }
 
-Asset<AudioClip> ABResourceMgr::LoadAudio(std::string_view audioName) const {
-  throw Error(Format("Loading a sound from a bundle is not implemented: {0}", audioName));
+Asset<AudioClip> ABResourceMgr::LoadAudio(std::string_view rAudioName) const {
+  throw Error(Format("Loading a sound from a bundle is not implemented: {0}", rAudioName));
 }
 
 }  // namespace Quarrow

@@ -1,5 +1,5 @@
-// The boot loader. It opens the three template bundles, loads the game scene, and from then on hands
-// out templates by name for the whole run.
+// The boot loader. It opens the three template bundles, loads the game scene, and from then on
+// hands out templates by name for the whole run.
 #pragma once
 
 #include <optional>
@@ -19,15 +19,15 @@ class ABResourceMgr final : public Singleton_Mono<ABResourceMgr> {
   bool IsInitComplete() const { return mIsInitComplete; }
 
   // Each answers none when its bundle lacks the template, or did not open.
-  Ref<Object> LoadUI(std::string_view name) const;
-  Ref<Object> LoadHero(std::string_view heroName) const;
+  Ref<Object> LoadUI(std::string_view rName) const;
+  Ref<Object> LoadHero(std::string_view rHeroName) const;
 
   // A name with "_" in it is only a label: the template is then "<id>_Monster" or "<id>_Boss", and
   // an id that is no number raises.
-  Ref<Object> LoadMonster(std::string_view id, std::string_view monsterName) const;
+  Ref<Object> LoadMonster(std::string_view rID, std::string_view rMonsterName) const;
 
   // Always raises: there is no bundle of sounds.
-  Asset<AudioClip> LoadAudio(std::string_view audioName) const;
+  Asset<AudioClip> LoadAudio(std::string_view rAudioName) const;
 
   void OnFirstFrame() override { StartRoutine(Boot()); }
 

@@ -23,8 +23,9 @@ EventCenter::Handler& EventCenter::OnListenerAdding(GameEventType eventType,
                                                     const std::type_info& offered) {
   Handler& held = EventTable()[eventType];
   if (held.has_value() && held.type() != offered) {
-    throw Error(Format("尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}",
-                       eventType, FullTypeName(held.type()), FullTypeName(offered)));
+    throw Error(
+        Format("尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}",
+               eventType, FullTypeName(held.type()), FullTypeName(offered)));
   }
   return held;
 }
@@ -38,8 +39,9 @@ EventCenter::Handler& EventCenter::OnListenerRemoving(GameEventType eventType,
   Handler& held = entry->second;
   if (!held.has_value()) throw Error(Format("移除监听错误：事件{0}没有对应的委托", eventType));
   if (held.type() != offered) {
-    throw Error(Format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}",
-                       eventType, FullTypeName(held.type()), FullTypeName(offered)));
+    throw Error(Format(
+        "移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}",
+        eventType, FullTypeName(held.type()), FullTypeName(offered)));
   }
   return held;
 }

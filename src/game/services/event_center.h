@@ -49,7 +49,9 @@ class EventCenter {
   template <class... Argument>
   static void Broadcast(GameEventType eventType, Argument... argument) {
     const Handler* held = OnBroadcasting(eventType, typeid(CallBack<Argument...>));
-    if (held) Unpack<Argument...>(*held)(argument...);
+    if (!held) return;
+    const CallBack<Argument...> handlers = Unpack<Argument...>(*held);
+    handlers(argument...);
   }
 
   static void ClearAllListener();

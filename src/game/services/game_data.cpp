@@ -91,21 +91,21 @@ void SetPlayerMoney(int amount) { Write(kMoneyKey, amount); }
 void SetPlayerDiamond(int amount) { Write(kDiamondKey, amount); }
 void SetPlayerStamina(int amount) { Write(kStaminaKey, amount); }
 
-void AddMoney(int value) { AddPossession(kMoneyKey, PlayerMoney(), value); }
-void AddDiamond(int value) { AddPossession(kDiamondKey, PlayerDiamond(), value); }
-void AddStamina(int value) { AddPossession(kStaminaKey, PlayerStamina(), value); }
+void AddMoney(int rValue) { AddPossession(kMoneyKey, PlayerMoney(), rValue); }
+void AddDiamond(int rValue) { AddPossession(kDiamondKey, PlayerDiamond(), rValue); }
+void AddStamina(int rValue) { AddPossession(kStaminaKey, PlayerStamina(), rValue); }
 
 int CurHeroIndex() { return ReadInt(kHeroKey); }
 void SetCurHeroIndex(int heroIndex) { Write(kHeroKey, heroIndex); }
 
-bool GetHeroIsLock(int heroIndex) {
-  return heroIndex != 0 && Read(IndexedKey(kHeroLockPrefix, heroIndex), ParseBool, true);
+bool GetHeroIsLock(int rHeroIndex) {
+  return rHeroIndex != 0 && Read(IndexedKey(kHeroLockPrefix, rHeroIndex), ParseBool, true);
 }
-void SetHeroUnlock(int heroIndex) { Write(IndexedKey(kHeroLockPrefix, heroIndex), false); }
+void SetHeroUnlock(int rHeroIndex) { Write(IndexedKey(kHeroLockPrefix, rHeroIndex), false); }
 
-int GetHeroLevel(int heroIndex) { return ReadInt(IndexedKey(kHeroLevelPrefix, heroIndex)); }
-void SetHeroLevel(int heroIndex, int level) {
-  Write(IndexedKey(kHeroLevelPrefix, heroIndex), level);
+int GetHeroLevel(int rHeroIndex) { return ReadInt(IndexedKey(kHeroLevelPrefix, rHeroIndex)); }
+void SetHeroLevel(int rHeroIndex, int rValue) {
+  Write(IndexedKey(kHeroLevelPrefix, rHeroIndex), rValue);
 }
 
 int TalentUnlockProgress() { return ReadInt(kTalentKey); }
@@ -114,23 +114,23 @@ void SetTalentUnlockProgress(int count) { Write(kTalentKey, count); }
 int GuideIndex() { return ReadInt(kGuideKey); }
 void SetGuideIndex(int step) { Write(kGuideKey, step); }
 
-int GetLevelAttempts(int levelIndex) { return ReadInt(IndexedKey(kAttemptsPrefix, levelIndex)); }
-void IncreaseLevelAttempts(int levelIndex) {
-  Write(IndexedKey(kAttemptsPrefix, levelIndex), SaturatingAdd(GetLevelAttempts(levelIndex), 1));
+int GetLevelAttempts(int rLevelIndex) { return ReadInt(IndexedKey(kAttemptsPrefix, rLevelIndex)); }
+void IncreaseLevelAttempts(int rLevelIndex) {
+  Write(IndexedKey(kAttemptsPrefix, rLevelIndex), SaturatingAdd(GetLevelAttempts(rLevelIndex), 1));
 }
 
-float GetLevelFirstClearTime(int levelIndex) {
-  return Read(IndexedKey(kFirstClearPrefix, levelIndex), ParseFloat, 0.f);
+float GetLevelFirstClearTime(int rLevelIndex) {
+  return Read(IndexedKey(kFirstClearPrefix, rLevelIndex), ParseFloat, 0.f);
 }
-void SetLevelFirstClearTime(int levelIndex, float seconds) {
-  Write(IndexedKey(kFirstClearPrefix, levelIndex), seconds);
+void SetLevelFirstClearTime(int rLevelIndex, float rTime) {
+  Write(IndexedKey(kFirstClearPrefix, rLevelIndex), rTime);
 }
 
-std::string GetData(std::string_view name) { return std::string(ReadText(name)); }
+std::string GetData(std::string_view rName) { return std::string(ReadText(rName)); }
 
-void SetData(std::string_view name, std::string_view value) {
-  World::Current().Prefs().SetString(name, value);
-  Mirror(name, value);
+void SetData(std::string_view rName, std::string_view rValue) {
+  World::Current().Prefs().SetString(rName, rValue);
+  Mirror(rName, rValue);
 }
 
 }  // namespace Quarrow::GameData

@@ -29,18 +29,18 @@ void SetPlayerStamina(int amount);
 
 // Unlike the setters, these broadcast RefreshPossessions. A sum stops at the ends of int, and may
 // fall below zero: it is the caller who checks a price.
-void AddMoney(int value);
-void AddDiamond(int value);
-void AddStamina(int value);
+void AddMoney(int rValue);
+void AddDiamond(int rValue);
+void AddStamina(int rValue);
 
 int CurHeroIndex();
 void SetCurHeroIndex(int heroIndex);
 
-bool GetHeroIsLock(int heroIndex);  // Never, for hero 0.
-void SetHeroUnlock(int heroIndex);
+bool GetHeroIsLock(int rHeroIndex);  // Never, for hero 0.
+void SetHeroUnlock(int rHeroIndex);
 
-int GetHeroLevel(int heroIndex);  // The screens show it plus one.
-void SetHeroLevel(int heroIndex, int level);
+int GetHeroLevel(int rHeroIndex);  // The screens show it plus one.
+void SetHeroLevel(int rHeroIndex, int rValue);
 
 int TalentUnlockProgress();  // Talents bought, in table order.
 void SetTalentUnlockProgress(int count);
@@ -48,15 +48,15 @@ void SetTalentUnlockProgress(int count);
 int GuideIndex();  // The tutorial's step, 0 to 7; 7 is finished.
 void SetGuideIndex(int step);
 
-int GetLevelAttempts(int levelIndex);
-void IncreaseLevelAttempts(int levelIndex);
+int GetLevelAttempts(int rLevelIndex);
+void IncreaseLevelAttempts(int rLevelIndex);
 
-float GetLevelFirstClearTime(int levelIndex);  // In seconds; 0 until the level is won.
-void SetLevelFirstClearTime(int levelIndex, float seconds);
+float GetLevelFirstClearTime(int rLevelIndex);  // In seconds; 0 until the level is won.
+void SetLevelFirstClearTime(int rLevelIndex, float rTime);
 
 // The raw access under all of the above. What is written, or read and not empty, also enters the
 // save manager's mirror, when there is a save manager.
-std::string GetData(std::string_view name);
-void SetData(std::string_view name, std::string_view value);
+std::string GetData(std::string_view rName);
+void SetData(std::string_view rName, std::string_view rValue);
 
 }  // namespace Quarrow::GameData

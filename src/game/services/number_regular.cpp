@@ -20,11 +20,11 @@ constexpr Abbreviation kAbbreviations[] = {
 
 }  // namespace
 
-std::string KeepTwoDecimal(float value) {
+std::string KeepTwoDecimal(float rValue) {
   for (const auto& [above, unit, pattern] : kAbbreviations) {
-    if (value > above) return Format(pattern, value / unit);
+    if (rValue > above) return Format(pattern, rValue / unit);
   }
-  return ToText(TruncateToInt(value));
+  return ToText(TruncateToInt(rValue));
 }
 
 }  // namespace Quarrow::NumberRegular

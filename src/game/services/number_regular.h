@@ -6,6 +6,6 @@
 namespace Quarrow::NumberRegular {
 
 // "9999", "12.35K", "1.50M", "2.50B".
-std::string KeepTwoDecimal(float value);
+std::string KeepTwoDecimal(float rValue);
 
 }  // namespace Quarrow::NumberRegular

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-namespace Quarrow {
+namespace Quarrow::Utils {
 
 template <class T>
 class Singleton {
@@ -25,4 +25,4 @@ class Singleton {
   static inline std::unique_ptr<T> _instance;
 };
 
-}  // namespace Quarrow
+}  // namespace Quarrow::Utils

@@ -39,12 +39,12 @@ void AudioMgr::Describe(Schema<AudioMgr>& s) {
   s.Setting("minVolume", &AudioMgr::minVolume);
   s.Setting("volumeDecayPerSound", &AudioMgr::volumeDecayPerSound);
   s.Setting("volumeRecoveryTime", &AudioMgr::volumeRecoveryTime);
-  s.Operation("PlayBGM", &AudioMgr::PlayBound<void, &AudioMgr::PlayBGM>);
+  s.Operation("PlayBGM", Overload<EAudioType, int>(&AudioMgr::PlayBGM));
   s.Operation("StopBGM", &AudioMgr::StopBGM);
-  s.Operation("PlayAudio", &AudioMgr::PlayBound<void, &AudioMgr::PlayAudio>);
-  s.Operation("PlayAudioByName", &AudioMgr::PlayBoundName);
-  s.Operation("PlayUIAudio", &AudioMgr::PlayBound<void, &AudioMgr::PlayUIAudio>);
-  s.Operation("PlayLoopAudio", &AudioMgr::PlayBound<Ref<SoundAgent>, &AudioMgr::PlayLoopAudio>);
+  s.Operation("PlayAudio", Overload<EAudioType, int>(&AudioMgr::PlayAudio));
+  s.Operation("PlayAudioByName", Overload<const std::string&, int, bool>(&AudioMgr::PlayAudio));
+  s.Operation("PlayUIAudio", &AudioMgr::PlayUIAudio);
+  s.Operation("PlayLoopAudio", &AudioMgr::PlayLoopAudio);
   s.Operation("PauseSound", &AudioMgr::PauseSound);
   s.Operation("ResumeSound", &AudioMgr::ResumeSound);
   s.Operation("SetMusicVolume", &AudioMgr::SetMusicVolume);
@@ -76,13 +76,13 @@ std::optional<EAudioType> AudioMgr::TryGetAudioTypeFromName(std::string_view aud
   return {};
 }
 
-void AudioMgr::PlayBGM(EAudioType bgmType, int priority) {
+void AudioMgr::PlayBGM(EAudioType bgmType, int rPriority) {
   AttemptWithTrace("播放背景音乐出错: ", [&] {
     if (!IsMusicType(bgmType)) return Log::Error("尝试播放非音乐类型: {0}", bgmType);
     if (!mSoundAgents2) return Log::Error("音乐代理组(mSoundAgents2)尚未初始化，无法播放BGM");
 
     StopBGM();
-    const Ref<SoundAgent> agent = ChooseAgent(mSoundAgents2, priority);
+    const Ref<SoundAgent> agent = ChooseAgent(mSoundAgents2, rPriority);
     if (!agent) return;
 
     const int index = static_cast<int>(bgmType);
@@ -101,23 +101,24 @@ void AudioMgr::StopBGM() {
   if (currentBGMAgent && IsInUse(*currentBGMAgent)) std::exchange(currentBGMAgent, {})->StopSound();
 }
 
-void AudioMgr::PlayAudio(EAudioType type, int priority) {
-  const bool isHit = type == EAudioType::MonsterBeAttacked;
-  PlayOn(isHit ? mBeAttackedSoundAgents : GeneralPool(type), type, priority, &SoundAgent::Play);
+void AudioMgr::PlayAudio(EAudioType rAudioType, int rPriority) {
+  const bool isHit = rAudioType == EAudioType::MonsterBeAttacked;
+  PlayOn(isHit ? mBeAttackedSoundAgents : GeneralPool(rAudioType), rAudioType, rPriority,
+         &SoundAgent::Play);
 }
 
-void AudioMgr::PlayAudio(std::string_view audioName, int priority, bool /*isMusicClip*/) {
-  if (const auto type = TryGetAudioTypeFromName(audioName)) return PlayAudio(*type, priority);
-  Attempt(Format("播放音频时出错（字符串名称）: {0}, 错误: ", audioName),
-          [&] { ABResourceMgr::Instance()->LoadAudio(audioName); });
+void AudioMgr::PlayAudio(const std::string& rAudioName, int rPriority, bool /*isMusicClip*/) {
+  if (const auto type = TryGetAudioTypeFromName(rAudioName)) return PlayAudio(*type, rPriority);
+  Attempt(Format("播放音频时出错（字符串名称）: {0}, 错误: ", rAudioName),
+          [&] { ABResourceMgr::Instance()->LoadAudio(rAudioName); });
 }
 
-void AudioMgr::PlayUIAudio(EAudioType type, int priority) {
-  PlayOn(GeneralPool(type), type, priority, &SoundAgent::Play);
+void AudioMgr::PlayUIAudio(EAudioType rAudioType, int rPriority) {
+  PlayOn(GeneralPool(rAudioType), rAudioType, rPriority, &SoundAgent::Play);
 }
 
-Ref<SoundAgent> AudioMgr::PlayLoopAudio(EAudioType type, int priority) {
-  return PlayOn(GeneralPool(type), type, priority, &SoundAgent::PlayLoop);
+Ref<SoundAgent> AudioMgr::PlayLoopAudio(EAudioType rAudioType, int rPriority) {
+  return PlayOn(GeneralPool(rAudioType), rAudioType, rPriority, &SoundAgent::PlayLoop);
 }
 
 void AudioMgr::PauseSound() {

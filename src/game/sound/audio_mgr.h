@@ -27,16 +27,16 @@ class AudioMgr final : public Singleton_Mono<AudioMgr> {
   static std::optional<EAudioType> TryGetAudioTypeFromName(std::string_view audioName);
 
   // Loops in place of the music that was playing.
-  void PlayBGM(EAudioType bgmType, int priority);
-  void PlayBGM(int priority) { PlayBGM(EAudioType::BGM, priority); }
+  void PlayBGM(EAudioType bgmType, int rPriority);
+  void PlayBGM(int rPriority) { PlayBGM(EAudioType::BGM, rPriority); }
   void StopBGM();
 
-  void PlayAudio(EAudioType type, int priority);
-  void PlayAudio(std::string_view audioName, int priority, bool isMusicClip);
+  void PlayAudio(EAudioType rAudioType, int rPriority);
+  void PlayAudio(const std::string& rAudioName, int rPriority, bool isMusicClip);
 
   // These two never use the pool that is kept for hits.
-  void PlayUIAudio(EAudioType type, int priority);
-  Ref<SoundAgent> PlayLoopAudio(EAudioType type, int priority);
+  void PlayUIAudio(EAudioType rAudioType, int rPriority);
+  Ref<SoundAgent> PlayLoopAudio(EAudioType rAudioType, int rPriority);
 
   // Mute and unmute the effects pool alone; its playback goes on.
   void PauseSound();
@@ -73,13 +73,6 @@ class AudioMgr final : public Singleton_Mono<AudioMgr> {
   bool CheckClipIndex(int audioIndex) const;
   Ref<SoundAgent> PlayOn(const Pool& pool, EAudioType type, int priority,
                          void (SoundAgent::*play)(float));
-
-  // A bound call carries one argument, so it plays at the lowest priority.
-  template <class Result, Result (AudioMgr::*Play)(EAudioType, int)>
-  void PlayBound(EAudioType type) {
-    (this->*Play)(type, 0);
-  }
-  void PlayBoundName(const std::string& audioName) { PlayAudio(audioName, 0, false); }
 
   Pool mSoundAgents;
   Pool mSoundAgents2;  // The music.

@@ -32,9 +32,12 @@ void FeedbackManager::Describe(Schema<FeedbackManager>& s) {
   s.Setting("defaultAudioSource", &FeedbackManager::defaultAudioSource);
   s.Setting("feedbackPresets", &FeedbackManager::feedbackPresets);
   s.Operation("PlayFeedback", &FeedbackManager::PlayFeedback);
+  s.Operation("PlayFeedbackWithPitch", &FeedbackManager::PlayFeedbackWithPitch);
   s.Operation("PlayBallShootFeedback", &FeedbackManager::PlayBallShootFeedback);
   s.Operation("PlayDefaultFeedback", &FeedbackManager::PlayDefaultFeedback);
+  s.Operation("PlayDefaultFeedbackWithPitch", &FeedbackManager::PlayDefaultFeedbackWithPitch);
   s.Operation("PlayDefaultAudio", &FeedbackManager::PlayDefaultAudio);
+  s.Operation("PlayDefaultAudioWithPitch", &FeedbackManager::PlayDefaultAudioWithPitch);
   s.Operation("PlayDefaultVibration", &FeedbackManager::PlayDefaultVibration);
   s.Operation("PlayDefaultCameraShake", &FeedbackManager::PlayDefaultCameraShake);
   s.Operation("StopAllFeedbacks", &FeedbackManager::StopAllFeedbacks);
@@ -105,8 +108,8 @@ void FeedbackManager::PlayDefaultAudioWithPitch(GameFeedbackType feedbackType,
   if (!clip) return;
 
   // While an earlier play lasts the source holds that play's pitch, which must not carry over.
-  if (!mPresetsEnd) mRestingPitch = defaultAudioSource->pitch;
-  defaultAudioSource->pitch = mRestingPitch * pitchMultiplier;
+  if (!mPresetsEnd) originalPitch = defaultAudioSource->pitch;
+  defaultAudioSource->pitch = originalPitch * pitchMultiplier;
   defaultAudioSource->PlayOneShot(clip, feedbackPresets->GetVolume(feedbackType));
   RestorePitchAfterDelay(clip->Length());
 }
@@ -152,7 +155,7 @@ void FeedbackManager::RestorePitchAfterDelay(float seconds) {
 }
 
 void FeedbackManager::RestorePitch() {
-  if (mPresetsEnd && defaultAudioSource) defaultAudioSource->pitch = mRestingPitch;
+  if (mPresetsEnd && defaultAudioSource) defaultAudioSource->pitch = originalPitch;
   mPresetsEnd.reset();
 }
 
@@ -164,8 +167,9 @@ void FeedbackManager::ScreenVibrationEffect(float duration) {
 bool FeedbackManager::IsScreenVibrating() const { return Time::Now() < mScreenVibrationEnd; }
 
 void PlayFeedback(GameFeedbackType feedbackType, float pitchMultiplier) {
-  if (const auto manager = FeedbackManager::Instance())
+  if (const auto manager = FeedbackManager::Instance()) {
     manager->PlayFeedbackWithPitch(feedbackType, pitchMultiplier);
+  }
 }
 
 }  // namespace Quarrow

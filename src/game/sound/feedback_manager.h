@@ -65,7 +65,7 @@ class FeedbackManager final : public Singleton_Mono<FeedbackManager> {
 
   std::map<GameFeedbackType, Ref<FeedbackPlayer>> feedbackDictionary;
   std::optional<float> mPresetsEnd;  // When the last preset clip ends, while any is playing.
-  float mRestingPitch = 1;           // The source's own, until then.
+  float originalPitch = 1;           // The source's own, until then.
   float mScreenVibrationEnd = 0;
 };
 

@@ -34,9 +34,9 @@ void SoundAgent::SetAsMusicSource(bool isMusic) {
   ApplyVolumeSettings();
 }
 
-void SoundAgent::SetSoundAsset(Asset<AudioClip> clip) {
+void SoundAgent::SetSoundAsset(Asset<AudioClip> rClip) {
   Reset();
-  mAudioSource->clip = std::move(clip);
+  mAudioSource->clip = std::move(rClip);
 }
 
 void SoundAgent::Reset() {

@@ -19,7 +19,7 @@ class SoundAgent final : public Component {
   void SetPriority(int priority) { mPriority = priority; }
 
   void SetAsMusicSource(bool isMusic);
-  void SetSoundAsset(Asset<AudioClip> clip);
+  void SetSoundAsset(Asset<AudioClip> rClip);
   void Reset();
 
   void Play(float volumeMultiplier);

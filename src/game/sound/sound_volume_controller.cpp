@@ -35,8 +35,9 @@ void SoundVolumeController::Describe(Schema<SoundVolumeController>& s) {
 
 void SoundVolumeController::OnCreate() {
   if (soundSources.empty()) {
-    for (const Ref<SoundAgent>& agent : FindAll<SoundAgent>())
+    for (const Ref<SoundAgent>& agent : FindAll<SoundAgent>()) {
       soundSources.push_back(agent->Owner().Get<AudioSource>());
+    }
   }
   ApplyVolumeSettings();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/scene/resources.h"
 
 namespace Quarrow::NorvaneView {
@@ -21,7 +22,7 @@ bool NV_Resource_ViewConfig::ContainsKey(std::string_view viewTable) {
   info.Table = viewTable;
   info.View = Resources::LoadTemplate<NV_AbstractView>(ResourceViewPath + info.Table);
   if (!info.View) return false;
-  info.autoLoad = std::ranges::find(persistenceList, viewTable) != persistenceList.end();
+  info.autoLoad = Holds(persistenceList, viewTable);
   info.isOnce = !info.autoLoad;
   mViewDic.emplace(info.Table, info);
   return true;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
+
 namespace Quarrow::NorvaneView {
 
 void NV_UIEventManager::BindEvent(int code, const UIEventHandler& eventCallback) {
-  std::vector<UIEventHandler>& handlers = eventDict[code];
-  if (std::ranges::find(handlers, eventCallback) == handlers.end()) {
-    handlers.push_back(eventCallback);
-  }
+  AddOnce(eventDict[code], eventCallback);
 }
 
 void NV_UIEventManager::UnBindEvent(int code, const UIEventHandler& eventCallback) {

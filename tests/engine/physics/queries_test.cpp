@@ -149,8 +149,9 @@ TEST(PhysicsQueries, ShortRaysAmongMovingBoxesMatchTheExactAnswer) {
       const Vec3 b = (box->Position() + 0.5f - origin) / way;
       const Vec3 in = glm::min(a, b), out = glm::max(a, b);
       const float entry = std::max({in.x, in.y, in.z});
-      if (entry >= 0 && entry <= std::min({out.x, out.y, out.z}))
+      if (entry >= 0 && entry <= std::min({out.x, out.y, out.z})) {
         nearest = std::min(nearest, entry);
+      }
     }
     const auto hit = Physics::CastRay(origin, way, 2, kAll);
     ASSERT_NEAR(hit ? hit->distance : 2, nearest, 1e-3f);

@@ -37,11 +37,17 @@ struct Pet final : Component {
     s.Setting("onBark", &Pet::onBark);
     s.Operation("Feed", &Pet::Feed);
     s.Operation("Follow", &Pet::Follow);
+    s.Operation("Train", &Pet::Train);
   }
 
   void OnCreate() override { palWeightAtCreation = pal ? pal->weight : 0; }
   void Feed(float amount) { weight += amount; }
   void Follow(Ref<Object> other) { leashes = {{other}}; }
+  void Train(Mood wanted, Ref<Pet> trainer, float treats) {
+    mood = wanted;
+    pal = trainer;
+    Feed(treats);
+  }
 
   Mood mood = Mood::Calm;
   float weight = 1;
@@ -141,6 +147,26 @@ TEST_F(Content, MessagesAndCallsWithoutATargetFindTheirReceiver) {
   EXPECT_EQ(pet->Get<Pet>()->weight, 3);
 }
 
+TEST_F(Content, ABoundCallTakesSeveralArgumentsAndThoseLeftOffAreZero) {
+  const Ref<Pet> original = world
+                                .Spawn(R"(
+Pet:
+  onBark: [{target: ., call: Pet.Train, with: [Wild, Pup, 4]}]
+children:
+  Pup: {Pet: {pal: .., onBark: [{target: ., call: Pet.Train, with: Wild}]}}
+)")
+                                ->Get<Pet>();
+  const Ref<Pet> dog = Instantiate(original);
+  const Ref<Pet> pup = dog->Owner().FindChild("Pup")->Get<Pet>();
+  dog->onBark.Invoke(0);
+  pup->onBark.Invoke(0);
+
+  EXPECT_EQ(std::tuple(dog->mood, dog->pal, dog->weight), std::tuple(Mood::Wild, pup, 5));
+  EXPECT_EQ(std::tuple(pup->mood, pup->pal, pup->weight), std::tuple(Mood::Wild, Ref<Pet>(), 1));
+  const Node written = WriteSettings(*dog).Require("onBark").Items().at(0).Require("with");
+  EXPECT_THAT(ReadAs<std::vector<std::string>>(written), ElementsAre("Wild", "Pup", "4"));
+}
+
 TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
   struct Case {
     const char *line, *complaint;
@@ -156,6 +182,7 @@ TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
            {"Pet: {meal: Soup}", "no Recipe at 'Soup'"},
            {"Pet: {meal: ../Omelette}", "leaves the content folder"},
            {"Pet: {onBark: [{call: Pet.Sit}]}", "'Pet.Sit'"},
+           {"Pet: {onBark: [{call: Pet.Train, with: [Calm, ., 1, 2]}]}", "3 arguments at most"},
            {"template: /etc/passwd", "leaves the content folder"},
            {"template: Nothing", "no template"},
            {"position: [1, 2]", "3 numbers"},

@@ -142,8 +142,9 @@ TEST_P(SeededShots, StayInTheLaneAndComeBackOnce) {
   const Ref<Object> crowd = Object::Create("Crowd");
   for (int z = 5; z < farWall - 0.5f; ++z) {
     for (int x = -4; x <= 4; ++x) {
-      if (draw.Chance(std::abs(x) >= 3 ? 30 : 8))
+      if (draw.Chance(std::abs(x) >= 3 ? 30 : 8)) {
         battle.Place(x, z, 1 << 30)->Owner().SetParent(crowd);
+      }
     }
   }
   for (int level = 1; level <= 5; ++level) {

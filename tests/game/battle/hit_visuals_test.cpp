@@ -111,9 +111,10 @@ TEST(Flights, FollowTheirCurveAndReportTheirEndOnce) {
   BallWorld battle;
   const Ref<Object> flier = Object::Create("Flier"), lost = Object::Create("Lost");
   int landings = 0;
-  for (const Ref<Object> target : {flier, lost})
+  for (const Ref<Object> target : {flier, lost}) {
     FlyMgr::Instance()->AddFlyObj(target, {0, 0, 0}, {2, 4, 0}, {4, 0, 0}, 0.2f,
                                   [&] { ++landings; });
+  }
   lost->Destroy();
 
   battle.FixedSteps(5);

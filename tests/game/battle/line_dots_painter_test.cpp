@@ -26,8 +26,9 @@ class AimDots : public testing::Test {
     line->points = std::move(points);
     world.Step();
     std::vector<Pose> dots;
-    for (const Ref<SpriteRenderer> dot : root->GetAllInChildren<SpriteRenderer>())
+    for (const Ref<SpriteRenderer> dot : root->GetAllInChildren<SpriteRenderer>()) {
       dots.push_back(dot->Owner().WorldPose());
+    }
     return dots;
   }
 

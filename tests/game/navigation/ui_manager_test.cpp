@@ -69,8 +69,9 @@ TEST_F(Navigation, ATableWithoutAViewTemplateOpensNothing) {
 TEST_F(Navigation, TheConfigurationKnowsTheScreensTablesUntilItIsDisposed) {
   UI::UIConfig config;
   config.OnInit();
-  for (const std::string& table : UIPanel::GetAllPanelTable())
+  for (const std::string& table : UIPanel::GetAllPanelTable()) {
     EXPECT_TRUE(config.ContainsKey(table));
+  }
   EXPECT_FALSE(config.ContainsKey("heropanel"));
 
   config.OnAddView(UIPanel::HeroPanel);

@@ -41,7 +41,7 @@ TEST(Manager, ASceneLoadReplacesItUnlessItIsKept) {
 }
 
 TEST(Singleton, IsMadeAndInitialisedOnce) {
-  struct Lazy : Singleton<Lazy> {
+  struct Lazy : Utils::Singleton<Lazy> {
     void Initialize() override { ++initialisations; }
     int initialisations = 0;
   };

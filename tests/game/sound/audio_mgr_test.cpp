@@ -137,8 +137,9 @@ TEST_F(AudioMgrTest, NamesLeadToTypesAndAnUnknownOneIsLogged) {
       {"AttackBGM", BGM},        {"MonsterBeAttacked", Attack},
       {"英雄升级", HeroUpgrade}, {"TalentUnlock", TalentUnlock},
       {"bgm", std::nullopt}};
-  for (const auto& [name, type] : kCases)
+  for (const auto& [name, type] : kCases) {
     EXPECT_EQ(AudioMgr::TryGetAudioTypeFromName(name), type) << name;
+  }
 
   Begin(0);
   world.Spawn("ABResourceMgr:");
@@ -155,8 +156,9 @@ TEST_F(AudioMgrTest, WhatCannotBePlayedIsLoggedAndSkipped) {
   audio->SetMusicVolume(1);
   audio->SetSoundVolume(1);
   for (const char* pool :
-       {"mSoundAgents2为null", "mSoundAgents为null", "mBeAttackedSoundAgents为null"})
+       {"mSoundAgents2为null", "mSoundAgents为null", "mBeAttackedSoundAgents为null"}) {
     EXPECT_TRUE(world.Logged(pool));
+  }
 
   Begin();
   audio->PlayBGM(Attack, 0);

@@ -60,8 +60,9 @@ float PeakOf(const Samples& heard) {
 
 float SteepestStepOf(const Samples& heard) {
   float steepest = 0;
-  for (int i = 1; i < Count(heard); ++i)
+  for (int i = 1; i < Count(heard); ++i) {
     steepest = std::max(steepest, std::abs(heard[i] - heard[i - 1]));
+  }
   return steepest;
 }
 

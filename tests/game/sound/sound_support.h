@@ -16,8 +16,9 @@ inline Asset<AudioClip> WriteTone(TestWorld& world, const std::string& path, flo
                                   float hertz = 440) {
   constexpr int kRate = 22'050;
   std::vector<std::int16_t> samples(RoundToInt(seconds * kRate));
-  for (int i = 0; i < Count(samples); ++i)
+  for (int i = 0; i < Count(samples); ++i) {
     samples[i] = static_cast<std::int16_t>(16'384 * std::sin(2.0 * kPi * hertz * i / kRate));
+  }
   world.WriteContent(path + ".wav", EncodeWav(samples, kRate));
   return Resources::Load<AudioClip>(path);
 }

@@ -21,8 +21,9 @@ TEST(Synth, PlaysItsNotesInTuneInTimeAndAtTheLoudnessAskedFor) {
   ASSERT_EQ(Count(sound), 3 * kSampleRate);
   const auto hertzAt = [&](float seconds) {
     int rises = 0;
-    for (int i = SampleCount(seconds); i < SampleCount(seconds + 0.25f); ++i)
+    for (int i = SampleCount(seconds); i < SampleCount(seconds + 0.25f); ++i) {
       rises += sound[i] < -0.001f && sound[i + 1] >= -0.001f;
+    }
     return 4 * rises;
   };
   EXPECT_NEAR(hertzAt(0.7f), 880, 4);

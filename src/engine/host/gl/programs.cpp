@@ -43,8 +43,9 @@ void AttachStage(GLuint program, GLenum kind, const std::string& body, const Sha
   glGetShaderInfoLog(stage, message.size(), nullptr, message.data());
   glAttachShader(program, stage);
   glDeleteShader(stage);
-  if (!compiled)
+  if (!compiled) {
     throw Error(Format("{0} does not compile: {1}", culprit.file, Trim(message.data())));
+  }
 }
 
 void SetColor(GLint location, Color color) { glUniform3f(location, color.r, color.g, color.b); }

@@ -113,8 +113,8 @@ bool BaseBullet::MeetMonster(const Hit& hit) {
 
 // A monster that the ball will pass through must not hide the far wall behind it.
 void BaseBullet::LookPastMonsters(float reach) {
-  if (const auto hit = Physics::CastRay(Owner().Position(), moveDir, reach, shootManager->backMask))
-    MeetFarWall(*hit);
+  const auto hit = Physics::CastRay(Owner().Position(), moveDir, reach, shootManager->backMask);
+  if (hit) MeetFarWall(*hit);
 }
 
 void BaseBullet::MeetFarWall(const Hit& hit) {
@@ -151,8 +151,9 @@ void BaseBullet::OnTriggerContact(Collider& other) {
 }
 
 void BaseBullet::Strike(const Collider& collider) {
-  if (const Ref<Monster> monster = collider.Owner().GetInParents<Monster>())
+  if (const Ref<Monster> monster = collider.Owner().GetInParents<Monster>()) {
     CollisionEvent(*monster);
+  }
 }
 
 void BaseBullet::EndFlight() {

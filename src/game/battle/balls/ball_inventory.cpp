@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "engine/core/lists.h"
 #include "game/battle/hero/hero2_skill_manager.h"
 #include "game/battle/hero/hero_rules.h"
 #include "game/sound/feedback_manager.h"
@@ -50,8 +51,9 @@ void BallInventory::GetBullet(const std::vector<BulletType>& bulletTypes, int le
 }
 
 void BallInventory::PlayerSkillCheck(const std::vector<BulletType>& bulletTypes) {
-  if (Hero2SkillManager::ShouldTriggerBarrageSuppression(bulletTypes))
+  if (Hero2SkillManager::ShouldTriggerBarrageSuppression(bulletTypes)) {
     GivePlainBalls(HeroCount(kBarrageSuppression));
+  }
 }
 
 void BallInventory::GivePlainBalls(int count) {
@@ -59,8 +61,7 @@ void BallInventory::GivePlainBalls(int count) {
 }
 
 void BallInventory::OfferForMixing(Ref<BaseBullet> bullet) {
-  if (bullet->IsMixable() && std::ranges::count(mCanMixBullets, bullet) == 0)
-    mCanMixBullets.push_back(bullet);
+  if (bullet->IsMixable()) AddOnce(mCanMixBullets, bullet);
 }
 
 void BallInventory::AddBullet(Ref<BaseBullet> bullet) {

@@ -35,10 +35,9 @@ class BallInventory {
   void OnChooseBullet(BulletType bulletType);
 
   int GetBulletLevel(BulletType bulletType) const;  // Of the newest such ball; 0 for none.
-  int GerElementBulletCount() const { return mElementBalls; }  // Owned balls that carry an element.
-  int GetElementSkillTypeCount() const {
-    return mElementFamilies;
-  }  // Element families among them: 0 to 4.
+  // The owned balls that carry an element, and the families among them: 0 to 4.
+  int GerElementBulletCount() const { return mElementBalls; }
+  int GetElementSkillTypeCount() const { return mElementFamilies; }
   int GetNonNormalBulletCount() const;
   int GetAvailableForMixBulletCount();
   void CleanupCanMixBullets();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "game/battle/balls/shoot_manager.h"
@@ -32,8 +33,7 @@ void DressMixed(Object& ball, const std::vector<BulletType>& types) {
 }  // namespace
 
 void RefreshBulletShow(Object& ball, const std::vector<BulletType>& types, float scale) {
-  const auto has = [&](BulletType type) { return std::ranges::count(types, type) > 0; };
-  ball.SetLocalScale(has(BulletType::Mini) ? scale * kSmallBallScale : scale);
+  ball.SetLocalScale(Holds(types, BulletType::Mini) ? scale * kSmallBallScale : scale);
 
   if (types.size() == 1) {
     AddPart(ball, Resources::LoadTemplate("Prefabs/Bullet/" + EnumName(types[0])));
@@ -42,7 +42,9 @@ void RefreshBulletShow(Object& ball, const std::vector<BulletType>& types, float
     DressMixed(ball, types);
   }
   if (ball.ChildCount() > 0) ball.Child(0).SetLocalRotation(FromEuler(kBodyTilt));
-  if (!has(BulletType::Speed)) AddPart(ball, Resources::LoadTemplate("Prefabs/NormalTrail"));
+  if (!Holds(types, BulletType::Speed)) {
+    AddPart(ball, Resources::LoadTemplate("Prefabs/NormalTrail"));
+  }
 }
 
 }  // namespace Quarrow

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
@@ -90,9 +91,7 @@ void BaseBullet::ReadSkillRows() {
   }
 }
 
-bool BaseBullet::Has(BulletType type) const {
-  return std::ranges::find(currentBulletType, type) != currentBulletType.end();
-}
+bool BaseBullet::Has(BulletType type) const { return Holds(currentBulletType, type); }
 
 bool BaseBullet::HasElement() const { return std::ranges::any_of(currentBulletType, IsElemental); }
 
@@ -142,8 +141,9 @@ void BaseBullet::RefreshSpeedValue() {
     const int last = Count(kPenetrateSpeedByLevel) - 1;
     addSpeedValue += At(kPenetrateSpeedByLevel, std::clamp(mLevel - 1, 0, last));
   }
-  if (Has(BulletType::Speed))
+  if (Has(BulletType::Speed)) {
     addSpeedValue += kSpeedBallBonus + kSpeedBallBonusPerLevel * (mLevel - 1);
+  }
   if (HasElement()) addSpeedValue += HeroBonus(kSwiftElements);
   addSpeedValue += Hero2SkillManager::GetSpeedBonus();
   addSpeedValue += HeroBonus(kOvercharge);

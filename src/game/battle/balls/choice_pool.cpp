@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/resources.h"
@@ -28,10 +29,6 @@ const std::array<std::vector<BulletType>, 5> kRecommended{{
     {Electric, ElectricMax, Speed, Laser},
 }};
 
-bool Holds(const std::vector<BulletType>& types, BulletType type) {
-  return std::ranges::count(types, type) > 0;
-}
-
 }  // namespace
 
 std::vector<BulletType> ShootManager::GetChoosePool() {
@@ -53,8 +50,9 @@ std::vector<BulletType> ShootManager::GetChoosePool() {
   }
 
   if (GetAvailableForMixBulletCount() >= kBallsInAMix &&
-      LevelMgr::Instance()->CurWaveIndex() >= kWavesBeforeMixing)
+      LevelMgr::Instance()->CurWaveIndex() >= kWavesBeforeMixing) {
     pool.push_back(Normal);
+  }
   return pool;
 }
 
@@ -63,8 +61,7 @@ std::vector<BulletType> ShootManager::GetShowChoose() {
   std::vector<BulletType> offers;
   const auto isOffered = [&](BulletType type) { return Holds(offers, type); };
   while (Count(offers) < kOffers && !std::ranges::all_of(pool, isOffered)) {
-    const BulletType drawn = Random().Pick(pool);
-    if (!isOffered(drawn)) offers.push_back(drawn);
+    AddOnce(offers, Random().Pick(pool));
   }
   return offers;
 }

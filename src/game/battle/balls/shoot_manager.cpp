@@ -73,7 +73,6 @@ void ShootManager::OnDestroy() {
 }
 
 void ShootManager::StartBulletInit() {
-  if (!LevelMgr::Instance()->hero) return;  // The level could not be set up, and has said why.
   lineRenderer->SetEnabled(true);
   GivePlainBalls(startBulletNums);
 }
@@ -138,11 +137,13 @@ void ShootManager::Fire(Vec3 direction) {
   ball.SetDir(direction);
   ball.RefreshAllState();
 
-  if (const Ref<FeedbackManager> feedback = FeedbackManager::Instance())
+  if (const Ref<FeedbackManager> feedback = FeedbackManager::Instance()) {
     feedback->PlayBallShootFeedback(At(ball.currentBulletType, 0));
+  }
   if (ball.Has(BulletType::Mini)) StartRoutine(ShootMiniBullet(ball, direction));
-  if (Hero2SkillManager::ShouldTriggerBaseBallPenetrate(ball.currentBulletType))
+  if (Hero2SkillManager::ShouldTriggerBaseBallPenetrate(ball.currentBulletType)) {
     ball.SetCanPenetrate(true);
+  }
 }
 
 Routine ShootManager::ShootMiniBullet(Ref<BaseBullet> baseBullet, Vec3 direction) {

@@ -6,8 +6,8 @@ namespace Quarrow {
 
 class BattleHud {
  public:
-  // `progress` is the killed share of the current wave, whose index counts from 0.
-  virtual void RefreshProgress(float progress, int curWaveIndex, int maxWaveAmount) = 0;
+  // `rProgress` is the killed share of the current wave, whose index counts from 0.
+  virtual void RefreshProgress(float rProgress, int rCurWaveIndex, int rMaxWaveAmount) = 0;
   virtual void RefreshHeroHP() = 0;
   virtual void ShowRed() = 0;          // A monster's attack has reached the hero.
   virtual void OpenUpgradePage() = 0;  // A cleared wave has earned the player a choice.

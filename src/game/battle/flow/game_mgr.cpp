@@ -39,12 +39,9 @@ void GameMgr::OnFirstFrame() {
 BattleHud* GameMgr::GamingPanel() {
   if (!mGamingPanel) {
     const auto view = UIManager::Instance()->GetView<Component>(UIPanel::GamingPanel);
-    if (!view) return nullptr;
-    for (const auto& module : view->Owner().Components()) {
-      if (dynamic_cast<BattleHud*>(module.get())) mGamingPanel = *module;
-    }
+    if (view) mGamingPanel = view->Owner().Get<BattleHud>();
   }
-  return dynamic_cast<BattleHud*>(mGamingPanel.Get());
+  return mGamingPanel.Get();
 }
 
 void GameMgr::GameStart() {
@@ -70,8 +67,8 @@ void GameMgr::GameStart() {
   Analytics::Current().GameStarted(level, {{"LevelAttempts", GameData::GetLevelAttempts(level)}});
 }
 
-void GameMgr::GameChangePause(bool isPause) {
-  mCurStatus = isPause ? EGameStatus::Pause : EGameStatus::Gaming;
+void GameMgr::GameChangePause(bool rIsPause) {
+  mCurStatus = rIsPause ? EGameStatus::Pause : EGameStatus::Gaming;
 
   // A lunge that was under way when the pause began lands during it, when GameFail is deaf.
   const Ref<Hero> hero = LevelMgr::Instance()->hero;
@@ -93,8 +90,9 @@ void GameMgr::GameComplete() {
   if (mCurStatus != EGameStatus::Gaming) return;
   const int level = GameData::CurGameLevel();
   const float seconds = SecondsPlayed();
-  if (GameData::GetLevelFirstClearTime(level) == 0)
+  if (GameData::GetLevelFirstClearTime(level) == 0) {
     GameData::SetLevelFirstClearTime(level, seconds);
+  }
   Finish(EGameStatus::Complete, UIPanel::GameCompletePanel);
 
   const int waves = MonsterMgr::Instance()->WaveIndex();
@@ -117,7 +115,7 @@ float GameMgr::SecondsPlayed() const {
   return static_cast<float>(Time::LocalNow().SecondsSince(mGameStartTime));
 }
 
-Routine GameMgr::SlowMotionToUI(std::function<void()> action) {
+Routine GameMgr::SlowMotionToUI(std::function<void()> rAction) {
   for (float elapsed = 0; elapsed < kSlowDownTime;) {
     elapsed += Time::RealDelta();
     const float left = 1 - elapsed / kSlowDownTime;
@@ -127,12 +125,12 @@ Routine GameMgr::SlowMotionToUI(std::function<void()> action) {
   Time::SetScale(0);
   co_await RealSeconds(kStandstillTime);
   Time::SetScale(1);
-  action();
+  rAction();
 }
 
-Routine GameMgr::DelayToDo(float seconds, std::function<void()> action) {
-  co_await Seconds(seconds);
-  action();
+Routine GameMgr::DelayToDo(float rTime, std::function<void()> rAction) {
+  co_await Seconds(rTime);
+  rAction();
 }
 
 }  // namespace Quarrow

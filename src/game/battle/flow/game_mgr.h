@@ -33,15 +33,15 @@ class GameMgr final : public Singleton_Mono<GameMgr> {
   void GameStart();
 
   // Whatever the status was. A hero who fell during the pause loses the battle as it resumes.
-  void GameChangePause(bool isPause);
+  void GameChangePause(bool rIsPause);
 
   // Both act only while Gaming, so the first to come decides the battle.
   void GameFail();
   void GameComplete();
 
-  // Slows time to a halt, holds it there for a moment, restores it and runs `action`.
-  Routine SlowMotionToUI(std::function<void()> action);
-  Routine DelayToDo(float seconds, std::function<void()> action);
+  // Slows time to a halt, holds it there for a moment, restores it and runs `rAction`.
+  Routine SlowMotionToUI(std::function<void()> rAction);
+  Routine DelayToDo(float rTime, std::function<void()> rAction);
 
   void OnFirstFrame() override;
 
@@ -51,7 +51,7 @@ class GameMgr final : public Singleton_Mono<GameMgr> {
 
   EGameStatus mCurStatus = EGameStatus::None;
   DateTime mGameStartTime;
-  Ref<Component> mGamingPanel;
+  Ref<BattleHud> mGamingPanel;
 };
 
 }  // namespace Quarrow

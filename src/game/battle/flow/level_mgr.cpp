@@ -24,8 +24,9 @@ constexpr Vec3 kBattleLightAngles{80, -30, 0};
 const char* MissingWaves() {
   const Ref<MonsterMgr> spawner = MonsterMgr::Instance();
   if (!spawner) return "MonsterMgr.Instance is null in LevelMgr.Init";
-  if (!spawner->MonsterCreateData())
+  if (!spawner->MonsterCreateData()) {
     return "MonsterMgr.Instance.MonsterCreateData is null in LevelMgr.Init";
+  }
   if (spawner->MonsterCreateData()->MonsterCreateInfos.empty()) {
     return "MonsterCreateData.MonsterCreateInfos is null or empty in LevelMgr.Init";
   }
@@ -87,8 +88,8 @@ void LevelMgr::LevelProgressGrow() {
   ShowProgress();
 }
 
-int LevelMgr::CurWaveAllMonster(int waveIndex) const {
-  const int waves = std::clamp(SaturatingAdd(waveIndex, 1), 0, MaxWaveAmount());
+int LevelMgr::CurWaveAllMonster(int rWaveIndex) const {
+  const int waves = std::clamp(SaturatingAdd(rWaveIndex, 1), 0, MaxWaveAmount());
   return std::accumulate(mWaveMonsterAmounts.begin(), mWaveMonsterAmounts.begin() + waves, 0,
                          SaturatingAdd);
 }

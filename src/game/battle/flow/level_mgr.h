@@ -23,7 +23,7 @@ class LevelMgr final : public Singleton_Mono<LevelMgr> {
 
   int CurWaveIndex() const { return mCurWaveIndex; }  // Also the number of waves cleared.
   int MaxWaveAmount() const { return Count(mWaveMonsterAmounts); }
-  int CurWaveAllMonster(int waveIndex) const;  // The monsters of waves 0 to `waveIndex`.
+  int CurWaveAllMonster(int rWaveIndex) const;  // The monsters of waves 0 to `rWaveIndex`.
 
   void OnFirstFrame() override;
   void OnFixedStep() override;

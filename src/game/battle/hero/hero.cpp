@@ -66,16 +66,16 @@ void Hero::Init() {
   if (kFatalStrike.HoldsFor(index, mHeroLevel)) IsDeadlyStrike = true;
 }
 
-void Hero::BeAttacked(int damage) {
+void Hero::BeAttacked(int rDamage) {
   const auto armour = static_cast<float>(Ability.Armor);
   const float share = 1 - armour / (armour + kArmourThatHalvesAHit);
-  const int loss = std::max(1, RoundToInt(share * static_cast<float>(damage)));
+  const int loss = std::max(1, RoundToInt(share * static_cast<float>(rDamage)));
   if (BattleHud* hud = Hud()) hud->ShowRed();
   ChangeHP(-loss);
 }
 
-void Hero::ChangeHP(int value) {
-  mCurHP = std::max(std::min(SaturatingAdd(mCurHP, value), Ability.HP), 0);
+void Hero::ChangeHP(int rValue) {
+  mCurHP = std::max(std::min(SaturatingAdd(mCurHP, rValue), Ability.HP), 0);
   if (mCurHP == 0) GameMgr::Instance()->GameFail();
   if (BattleHud* hud = Hud()) hud->RefreshHeroHP();
 }

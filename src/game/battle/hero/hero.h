@@ -36,9 +36,9 @@ class Hero final : public Component {
   int MaxHP() const { return Ability.HP; }
   int CurArmor() const { return Ability.Armor; }
 
-  void BeAttacked(int damage);  // Armour softens a hit, but never below 1.
-  void ChangeHP(int value);     // Within 0 and MaxHP; at 0 the battle is lost.
-  void RecoverHP(int value) { ChangeHP(value); }
+  void BeAttacked(int rDamage);  // Armour softens a hit, but never below 1.
+  void ChangeHP(int rValue);     // Within 0 and MaxHP; at 0 the battle is lost.
+  void RecoverHP(int rValue) { ChangeHP(rValue); }
   void Attack();  // Only the animation.
 
   void OnFixedStep() override;

@@ -52,12 +52,12 @@ LayerMask Monster::Mask() {
   return kMask;
 }
 
-void Monster::Init(MonsterStats stats) {
+void Monster::Init(MonsterStats rMonsterStats) {
   mIsDead = false;
   mMoveSpeed = MonsterMgr::Instance()->monsterMoveSpeed;
   CreateEff();
   Animator()->Play(kWalkState);
-  mMonsterStats = stats;
+  mMonsterStats = rMonsterStats;
   mOutlinable = Owner().Get<Outlinable>();
 }
 
@@ -94,9 +94,9 @@ bool Monster::IsBlocked() {
   return false;
 }
 
-void Monster::SetSpeed(float speed) {
-  mTotalSpeed = speed;
-  Animator()->speed = speed;
+void Monster::SetSpeed(float rSpeed) {
+  mTotalSpeed = rSpeed;
+  Animator()->speed = rSpeed;
 }
 
 void Monster::RefreshSpeed() {
@@ -134,8 +134,8 @@ void Monster::AttackPlayer() {
       });
 }
 
-void Monster::ShowWarning(bool isShow) {
-  if (warningObj->IsActiveSelf() != isShow) warningObj->SetActive(isShow);
+void Monster::ShowWarning(bool rIsShow) {
+  if (warningObj->IsActiveSelf() != rIsShow) warningObj->SetActive(rIsShow);
 }
 
 void Monster::StepDebuffs() {

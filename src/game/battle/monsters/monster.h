@@ -31,7 +31,7 @@ class Monster final : public Component {
   static void Describe(Schema<Monster>& s);
   static LayerMask Mask();  // The layer of every monster's collider.
 
-  void Init(MonsterStats stats);
+  void Init(MonsterStats rMonsterStats);
   void FixedUpdateData();  // The spawner calls it in every fixed step of a running battle.
 
   const MonsterStats& Stats() const { return mMonsterStats; }  // With the health that is left.
@@ -40,17 +40,17 @@ class Monster final : public Component {
 
   // Moving and attacking.
 
-  void SetSpeed(float speed);  // A factor on its walk and its animation.
-  void RefreshSpeed();         // Sets the factor that its status effects call for.
+  void SetSpeed(float rSpeed);  // A factor on its walk and its animation.
+  void RefreshSpeed();          // Sets the factor that its status effects call for.
   float AnimatorSpeed() const { return mTotalSpeed; }
   float MoveSpeed() const { return mTotalSpeed * mMoveSpeed; }
   void ApplyKnockback(float distance);
   void AttackPlayer();
-  void ShowWarning(bool isShow);
+  void ShowWarning(bool rIsShow);
 
   // Hits. A dead monster ignores them; its object lasts, inactive, to the end of the frame.
 
-  void BeAttacked(const AttackAbility& attackAbility);
+  void BeAttacked(const AttackAbility& rAttackAbility);
   void BeKilled();
 
   static DamageDisplayType DetermineDamageDisplayType(const AttackAbility& attackAbility,
@@ -61,7 +61,7 @@ class Monster final : public Component {
   // Status effects.
 
   const DebuffMap& DebuffDic() const { return mDebuffDic; }
-  bool IsHaveBuff(EDebuffType debuffType) const { return mDebuffDic.contains(debuffType); }
+  bool IsHaveBuff(EDebuffType rDebuffType) const { return mDebuffDic.contains(rDebuffType); }
 
   // The effect of that class, or null.
   template <class Effect>
@@ -82,7 +82,7 @@ class Monster final : public Component {
   Ref<Quarrow::DebuffEff> DebuffEff();
 
   // Shows the number of a burning or poison tick. Ticks take no health.
-  void DebuffDamage(EDebuffType debuffType, int damage);
+  void DebuffDamage(EDebuffType rDebuffType, int rDamage);
 
   Ref<OccupiedArea> occupiedArea;
   Ref<Object> damageTextPos;
@@ -105,11 +105,11 @@ class Monster final : public Component {
   float Vulnerability() const;
   bool RollFatalStrike();
   void ShowNumber(int damage, DamageDisplayType displayType, bool isDoT, int normalDamage) const;
-  void TriggerSpecialBuff(const AttackAbility& attackAbility);
+  void TriggerSpecialBuff(const AttackAbility& rAttackAbility);
   void Burn(const BulletTypeAttack& entry);
   void Chill(const BulletTypeAttack& entry);
   void Poison(const BulletTypeAttack& entry);
-  static void CalculateHeroAdd(int& damage);
+  static void CalculateHeroAdd(int& rDamage);
 
   void TriggerPlagueSpread();
   void ThrowDebris() const;

@@ -48,12 +48,12 @@ bool LeavesStatusEffect(BulletType type) {
 
 }  // namespace
 
-void Monster::BeAttacked(const AttackAbility& attackAbility) {
+void Monster::BeAttacked(const AttackAbility& rAttackAbility) {
   if (mIsDead) return;
 
-  const bool resonates = CheckElementalResonance(attackAbility);
-  const bool isCritical = Random().Roll() <= attackAbility.Crit;
-  int damage = Times(isCritical ? attackAbility.CritMultiplier : 1, attackAbility.ATK);
+  const bool resonates = CheckElementalResonance(rAttackAbility);
+  const bool isCritical = Random().Roll() <= rAttackAbility.Crit;
+  int damage = Times(isCritical ? rAttackAbility.CritMultiplier : 1, rAttackAbility.ATK);
 
   if (resonates) {
     const int bonus = HeroScaled(kDeepResonance, HeroScaled(kElementalResonance, damage));
@@ -72,11 +72,11 @@ void Monster::BeAttacked(const AttackAbility& attackAbility) {
     PlayFeedback(GameFeedbackType::Skill_FatalStrike);
   }
 
-  ShowNumber(damage, DetermineDamageDisplayType(attackAbility, isCritical), false,
-             attackAbility.ATK);
+  ShowNumber(damage, DetermineDamageDisplayType(rAttackAbility, isCritical), false,
+             rAttackAbility.ATK);
 
   // Before the loss of health, so that a killing hit's poison can still spread.
-  TriggerSpecialBuff(attackAbility);
+  TriggerSpecialBuff(rAttackAbility);
 
   mMonsterStats.HP = SaturatingSubtract(mMonsterStats.HP, damage);
   if (mMonsterStats.HP <= 0) {
@@ -146,8 +146,8 @@ DamageDisplayType Monster::DetermineDebuffDisplayType(EDebuffType debuffType) {
   }
 }
 
-void Monster::DebuffDamage(EDebuffType debuffType, int damage) {
-  ShowNumber(damage, DetermineDebuffDisplayType(debuffType), true, 0);
+void Monster::DebuffDamage(EDebuffType rDebuffType, int rDamage) {
+  ShowNumber(rDamage, DetermineDebuffDisplayType(rDebuffType), true, 0);
 }
 
 void Monster::ShowNumber(int damage, DamageDisplayType displayType, bool isDoT,
@@ -158,8 +158,8 @@ void Monster::ShowNumber(int damage, DamageDisplayType displayType, bool isDoT,
   }
 }
 
-void Monster::TriggerSpecialBuff(const AttackAbility& attackAbility) {
-  for (BulletTypeAttack& entry : attackAbility.Entries()) {
+void Monster::TriggerSpecialBuff(const AttackAbility& rAttackAbility) {
+  for (BulletTypeAttack& entry : rAttackAbility.Entries()) {
     if (!LeavesStatusEffect(entry.BulletType)) continue;
     CalculateHeroAdd(entry.Damage);
 
@@ -171,13 +171,13 @@ void Monster::TriggerSpecialBuff(const AttackAbility& attackAbility) {
 }
 
 // In place, so it compounds over the hits that share an entry; it stops at the largest int.
-void Monster::CalculateHeroAdd(int& damage) {
+void Monster::CalculateHeroAdd(int& rDamage) {
   if (!HeroHas(kElementalAffinity)) return;
   const auto families = static_cast<float>(ShootManager::Instance()->GetElementSkillTypeCount());
-  const int base = damage;
+  const int base = rDamage;
   for (const float share : {kElementalAffinity.amount, families * HeroBonus(kElementalVariety),
                             HeroBonus(kElementalMastery)}) {
-    damage = SaturatingAdd(damage, Times(share, base));
+    rDamage = SaturatingAdd(rDamage, Times(share, base));
   }
 }
 

@@ -136,10 +136,10 @@ int MonsterMgr::TotalPoisonedMonsterAmount() const {
   }));
 }
 
-Ref<Monster> MonsterMgr::CreateMonster(const std::string& monsterId) {
-  const auto found = MonsterDic.find(monsterId);
+Ref<Monster> MonsterMgr::CreateMonster(const std::string& rMonsterId) {
+  const auto found = MonsterDic.find(rMonsterId);
   if (found == MonsterDic.end() || !found->second) return {};
-  const auto stats = mMonsterStatsDic.find(monsterId);
+  const auto stats = mMonsterStatsDic.find(rMonsterId);
   const Ref<Monster> monster = Instantiate(found->second);
   monster->Init(stats == mMonsterStatsDic.end() ? MonsterStats() : stats->second);
   return monster;

@@ -40,7 +40,7 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
 
   // With the id's stats in the current wave; empty when the id has no template. It stands idle
   // until it is added.
-  Ref<Monster> CreateMonster(const std::string& monsterId);
+  Ref<Monster> CreateMonster(const std::string& rMonsterId);
   void AddMonster(Ref<Monster> monster, Vec3 position);
 
   // Hides a dead monster, and destroys it at the end of the frame.

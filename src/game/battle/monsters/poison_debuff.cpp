@@ -21,12 +21,12 @@ constexpr int kTopSpreadLevel = 5;
 
 }  // namespace
 
-void PoisonData::Init(std::function<void()> action) {
+void PoisonData::Init(std::function<void()> rAction) {
   mCountTime = 0;
   mTriggerCountTime = 0;
   mDurationTime = kLayerSeconds;
   isWorking = true;
-  mAction = std::move(action);
+  mAction = std::move(rAction);
 }
 
 void PoisonData::FixedUpdateData() {
@@ -35,12 +35,12 @@ void PoisonData::FixedUpdateData() {
   if (TimerFires(mCountTime, mDurationTime)) isWorking = false;
 }
 
-void PoisonDebuff::InitDate(Monster& target, int damage) { Start(target, damage, 1); }
+void PoisonDebuff::InitDate(Monster& rMonster, int rDamage) { Start(rMonster, rDamage, 1); }
 
-void PoisonDebuff::InitDateWithLevel(Monster& target, int damage, int bulletLevel) {
+void PoisonDebuff::InitDateWithLevel(Monster& rMonster, int rDamage, int bulletLevel) {
   const int layers = SkillDamageManager::Instance()->LevelValue(BulletType::Poison, bulletLevel,
                                                                 kLayersWithoutRow);
-  Start(target, damage, layers);
+  Start(rMonster, rDamage, layers);
 }
 
 void PoisonDebuff::Start(Monster& target, int damage, int layers) {

@@ -12,7 +12,7 @@ namespace Quarrow {
 // One layer.
 class PoisonData {
  public:
-  void Init(std::function<void()> action);  // The action is its tick.
+  void Init(std::function<void()> rAction);  // The action is its tick.
   void FixedUpdateData();
 
   bool isWorking = false;
@@ -29,8 +29,8 @@ class PoisonDebuff final : public SpecialBuff {
   static constexpr EDebuffType kType = EDebuffType::Poisoned;
 
   // Both add layers, as far as there is room. All layers tick with the latest damage.
-  void InitDate(Monster& target, int damage) override;
-  void InitDateWithLevel(Monster& target, int damage, int bulletLevel);
+  void InitDate(Monster& rMonster, int rDamage) override;
+  void InitDateWithLevel(Monster& rMonster, int rDamage, int bulletLevel);
   void FixedUpdateState() override;
   void FinishAction() override;
 

@@ -7,11 +7,11 @@
 
 namespace Quarrow {
 
-void SpecialBuff::InitDate(Monster& target, int damage) {
+void SpecialBuff::InitDate(Monster& rMonster, int rDamage) {
   mCountTime = 0;
   isWorking = true;
-  monster = &target;
-  mDamage = damage;
+  monster = &rMonster;
+  mDamage = rDamage;
 }
 
 void SpecialBuff::FixedUpdateState() {

@@ -15,15 +15,15 @@ enum class EDebuffType {
   AttackSlow = 5,
 };
 
-inline constexpr float kDebuffTickInterval =
-    1;  // Seconds between the numbers of a burn or a poison.
+// Seconds between the numbers of a burn or a poison.
+inline constexpr float kDebuffTickInterval = 1;
 
 class SpecialBuff {
  public:
   virtual ~SpecialBuff() = default;
 
   // Starts the effect, or starts it again.
-  virtual void InitDate(Monster& target, int damage);
+  virtual void InitDate(Monster& rMonster, int rDamage);
   virtual void FixedUpdateState();
   virtual void FinishAction() {}
 

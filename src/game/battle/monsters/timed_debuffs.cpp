@@ -27,18 +27,18 @@ int PercentOf(int percent, int damage) {
 
 }  // namespace
 
-void BurningDebuff::InitDate(Monster& target, int damage) {
-  SpecialBuff::InitDate(target, damage);
+void BurningDebuff::InitDate(Monster& rMonster, int rDamage) {
+  SpecialBuff::InitDate(rMonster, rDamage);
   RunFor(kDefaultDuration);
-  mBurningDamagePerSecond = PercentOf(kPlainBurnPercent, damage);
+  mBurningDamagePerSecond = PercentOf(kPlainBurnPercent, rDamage);
   ShowVisual(DebuffEff::kBurning);
 }
 
-void BurningDebuff::InitDateWithLevel(Monster& target, int damage, int bulletLevel) {
-  InitDate(target, damage);
+void BurningDebuff::InitDateWithLevel(Monster& rMonster, int rDamage, int bulletLevel) {
+  InitDate(rMonster, rDamage);
   const int percent =
       SkillDamageManager::Instance()->LevelValue(BulletType::Fire, bulletLevel, kPlainBurnPercent);
-  mBurningDamagePerSecond = PercentOf(percent, damage);
+  mBurningDamagePerSecond = PercentOf(percent, rDamage);
 }
 
 void BurningDebuff::FixedUpdateState() {
@@ -50,14 +50,14 @@ void BurningDebuff::FixedUpdateState() {
 
 void BurningDebuff::FinishAction() { HideVisual(DebuffEff::kBurning); }
 
-void IceDebuff::InitDate(Monster& target, int damage) {
-  SpecialBuff::InitDate(target, damage);
+void IceDebuff::InitDate(Monster& rMonster, int rDamage) {
+  SpecialBuff::InitDate(rMonster, rDamage);
   RunFor(kPlainIceSeconds);
   ApplyIceEffect();
 }
 
-void IceDebuff::InitDateWithLevel(Monster& target, int damage, int bulletLevel) {
-  InitDate(target, damage);
+void IceDebuff::InitDateWithLevel(Monster& rMonster, int rDamage, int bulletLevel) {
+  InitDate(rMonster, rDamage);
   ResetDuration(bulletLevel);
 }
 
@@ -82,8 +82,8 @@ void IceDebuff::ApplyIceEffect() {
   monster->RefreshSpeed();
 }
 
-void FreezeDebuff::InitDate(Monster& target, int damage) {
-  SpecialBuff::InitDate(target, damage);
+void FreezeDebuff::InitDate(Monster& rMonster, int rDamage) {
+  SpecialBuff::InitDate(rMonster, rDamage);
   RunFor(kFreezeSeconds);
   ApplyFreezeEffect();
 }
@@ -98,8 +98,8 @@ void FreezeDebuff::ApplyFreezeEffect() {
   monster->RefreshSpeed();
 }
 
-void FrozenDebuff::InitDate(Monster& target, int damage) {
-  SpecialBuff::InitDate(target, damage);
+void FrozenDebuff::InitDate(Monster& rMonster, int rDamage) {
+  SpecialBuff::InitDate(rMonster, rDamage);
   const float gain = kFrozenSecondsPerLevel * static_cast<float>(mIceMaxLevel - 1);
   RunFor(std::min(kShortestFrozenSeconds + gain, kLongestFrozenSeconds));
   ShowVisual(DebuffEff::kFrozen);
@@ -111,8 +111,8 @@ void FrozenDebuff::FinishAction() {
   HideVisual(DebuffEff::kFrozen);
 }
 
-void AttackSlowDebuff::InitDate(Monster& target, int damage) {
-  SpecialBuff::InitDate(target, damage);
+void AttackSlowDebuff::InitDate(Monster& rMonster, int rDamage) {
+  SpecialBuff::InitDate(rMonster, rDamage);
   RunFor(kDefaultDuration);
 }
 
@@ -125,8 +125,8 @@ bool AttackSlowDebuff::IsAttackFrozen() const {
   return mIsAttackFrozen || (monster && monster->IsHaveBuff(EDebuffType::Frozen));
 }
 
-void VulnerableDebuff::InitDate(Monster& target, int damage) {
-  SpecialBuff::InitDate(target, damage);
+void VulnerableDebuff::InitDate(Monster& rMonster, int rDamage) {
+  SpecialBuff::InitDate(rMonster, rDamage);
   RunFor(kDefaultDuration);
 }
 

@@ -12,8 +12,8 @@ class BurningDebuff final : public SpecialBuff {
   static constexpr EDebuffType kType = EDebuffType::Burning;
 
   // Starting again keeps the rhythm of the ticks.
-  void InitDate(Monster& target, int damage) override;
-  void InitDateWithLevel(Monster& target, int damage, int bulletLevel);
+  void InitDate(Monster& rMonster, int rDamage) override;
+  void InitDateWithLevel(Monster& rMonster, int rDamage, int bulletLevel);
   void FixedUpdateState() override;
   void FinishAction() override;
 
@@ -27,8 +27,8 @@ class IceDebuff final : public SpecialBuff {
  public:
   static constexpr EDebuffType kType = EDebuffType::Ice;
 
-  void InitDate(Monster& target, int damage) override;
-  void InitDateWithLevel(Monster& target, int damage, int bulletLevel);
+  void InitDate(Monster& rMonster, int rDamage) override;
+  void InitDateWithLevel(Monster& rMonster, int rDamage, int bulletLevel);
   void ResetDuration(int bulletLevel);
   void FinishAction() override;
 
@@ -51,8 +51,8 @@ class FreezeDebuff final : public SpecialBuff {
  public:
   static constexpr EDebuffType kType = EDebuffType::Frozen;
 
-  void InitDate(Monster& target, int damage) override;
-  void InitDateWithLevel(Monster& target, int damage, int) { InitDate(target, damage); }
+  void InitDate(Monster& rMonster, int rDamage) override;
+  void InitDateWithLevel(Monster& rMonster, int rDamage, int) { InitDate(rMonster, rDamage); }
   void FinishAction() override;
 
   float SpeedFactor() const override { return 0; }
@@ -68,7 +68,7 @@ class FreezeDebuff final : public SpecialBuff {
 // it.
 class FrozenDebuff final : public SpecialBuff {
  public:
-  void InitDate(Monster& target, int damage) override;
+  void InitDate(Monster& rMonster, int rDamage) override;
   void FinishAction() override;
 
   void SetIceMaxLevel(int level) { mIceMaxLevel = level; }
@@ -81,7 +81,7 @@ class AttackSlowDebuff final : public SpecialBuff {
  public:
   static constexpr EDebuffType kType = EDebuffType::AttackSlow;
 
-  void InitDate(Monster& target, int damage) override;
+  void InitDate(Monster& rMonster, int rDamage) override;
 
   void SetAttackSlowRatio(float slowRatio);  // At 0 or below, the attacks stop.
   float GetAttackSpeedMultiplier() const { return mAttackSlowRatio; }
@@ -96,7 +96,7 @@ class VulnerableDebuff final : public SpecialBuff {
  public:
   static constexpr EDebuffType kType = EDebuffType::Vulnerable;
 
-  void InitDate(Monster& target, int damage) override;
+  void InitDate(Monster& rMonster, int rDamage) override;
 
   void SetDamageMultiplier(float multiplier) { mDamageMultiplier = multiplier; }
   float GetDamageMultiplier() const { return mDamageMultiplier; }

@@ -42,13 +42,14 @@ constexpr int kDefaultSpreadTargets = 3;
 void BallHit::Land(Monster& monster) {
   const CriticalStats critical = ApplyHeroCriticalBonuses(CalculateCriticalStats());
   // The multiplier is summed from 0, but a critical hit never deals less than a plain one.
-  AttackAbility aab{mBall.attack, critical.crit, std::max(critical.multiplier, 1.f),
+  AttackAbility aab{mBall.attack, critical.crit, std::max(critical.critMultiplier, 1.f),
                     CreateBulletTypeAttacks(), ShootManager::Instance()->GerElementBulletCount()};
   aab = ApplyHeroDamageBonuses(ProcessSkillEffects(std::move(aab)));
   ProcessSkillDamageEffects(monster, aab);
   monster.BeAttacked(aab);
-  if (mBall.Has(BulletType::Normal) && HeroHas(kCritChain))
+  if (mBall.Has(BulletType::Normal) && HeroHas(kCritChain)) {
     ProcessCritChainMaster(mBall, monster, aab);
+  }
 }
 
 int BallHit::Value(BulletType type, int withoutRow) const {
@@ -78,10 +79,11 @@ CriticalStats BallHit::CalculateCriticalStats() const {
 CriticalStats BallHit::ApplyHeroCriticalBonuses(CriticalStats stats) const {
   if (mBall.Has(BulletType::Normal)) {
     for (const HeroRule& rule : {kKeenEye, kHawkEye, kEagleEye}) stats.crit += HeroBonus(rule);
-    stats.multiplier += HeroBonus(kHeavyPlainCrits);
+    stats.critMultiplier += HeroBonus(kHeavyPlainCrits);
   }
-  for (const HeroRule& rule : {kSharpCrits, kSharperCrits, kSharpestCrits})
-    stats.multiplier += HeroBonus(rule);
+  for (const HeroRule& rule : {kSharpCrits, kSharperCrits, kSharpestCrits}) {
+    stats.critMultiplier += HeroBonus(rule);
+  }
   return stats;
 }
 
@@ -101,8 +103,9 @@ bool BallHit::IsElementalFusionBullet() const {
 
 AttackAbility BallHit::ApplyHeroDamageBonuses(AttackAbility aab) const {
   using enum BulletType;
-  if (mBall.Has(Electric) || mBall.Has(ElectricMax) || mBall.Has(Laser) || mBall.Has(Speed))
+  if (mBall.Has(Electric) || mBall.Has(ElectricMax) || mBall.Has(Laser) || mBall.Has(Speed)) {
     aab.ATK = HeroScaled(kStormMastery, aab.ATK);
+  }
   if (HeroHas(kFusionDamage)) {
     aab.ATK = RoundToInt(
         Hero2SkillManager::GetBehaviorFusionDamageMultiplier(mBall.currentBulletType) * aab.ATK);
@@ -178,14 +181,16 @@ void BallHit::SkillBlast(Monster& monster, const AttackAbility& ability) {
   const Pose centre = monster.Owner().WorldPose();
   const AttackAbility blast = ability.Derive(SaturatingMultiply(kBlastFactor, ability.ATK));
   const LayerMask mask = ShootManager::Instance()->monsterMask;
-  for (const Ref<Monster> target : MonstersWithin(centre.position, kBlastRadius, mask))
+  for (const Ref<Monster> target : MonstersWithin(centre.position, kBlastRadius, mask)) {
     target->BeAttacked(blast);
+  }
   PlayOnce(ShootManager::BoomEff(), centre.position, centre.rotation, kBlastEffectSeconds);
 }
 
 void BallHit::SkillFreezeChance(Monster& monster, const AttackAbility& ability) {
-  if (Triggers(kFreezeHitChance))
+  if (Triggers(kFreezeHitChance)) {
     monster.BeAttacked(ability.AsOnly(BulletType::IceMax, mBall.Level()));
+  }
 }
 
 void BallHit::SkillPoisonSpread(Monster& monster, const AttackAbility& ability) {
@@ -196,8 +201,9 @@ void BallHit::SkillPoisonSpread(Monster& monster, const AttackAbility& ability) 
   std::vector<Candidate> candidates;
   const LayerMask mask = ShootManager::Instance()->monsterMask;
   for (const Ref<Monster> neighbour : MonstersAround(monster, kSpreadRadius, mask)) {
-    if (!neighbour->IsHaveBuff(EDebuffType::Poisoned))
+    if (!neighbour->IsHaveBuff(EDebuffType::Poisoned)) {
       candidates.push_back({Random().Roll(), neighbour});
+    }
   }
   std::ranges::stable_sort(candidates, {}, &Candidate::key);
 

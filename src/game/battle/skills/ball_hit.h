@@ -11,7 +11,7 @@ class Monster;
 
 struct CriticalStats {
   float crit = 0;  // The chance.
-  float multiplier = 0;
+  float critMultiplier = 0;
 };
 
 class BallHit {

@@ -48,8 +48,9 @@ void ExecuteCritChain(BaseBullet& ball, Monster& originMonster, const AttackAbil
 
   AttackAbility chainAab = aab.Derive(RoundToInt(aab.ATK * kChainFactor));
   chainAab.Crit *= kChainFactor;
-  for (const Ref<Monster> target : targets)
+  for (const Ref<Monster> target : targets) {
     ball.StartRoutine(CreateCritChainEffect(originMonster.Owner().Position(), target, chainAab));
+  }
   PlayFeedback(GameFeedbackType::Skill_CritChain);
 }
 

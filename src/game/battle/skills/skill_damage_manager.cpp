@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/scene/resources.h"
 
 namespace Quarrow {
@@ -74,8 +75,9 @@ Ref<Object> SkillDamageManager::GetTypeObject(BulletType type) const {
 
 Ref<Object> SkillDamageManager::GetBulletShow(const std::vector<BulletType>& types) const {
   for (const BulletInfo& pair : bulletInfos->ElementMixBullet) {
-    const auto holds = [&](int i) { return std::ranges::count(pair.BulletType, At(types, i)) > 0; };
-    if (holds(0) && holds(1)) return pair.BulletObject;
+    if (Holds(pair.BulletType, At(types, 0)) && Holds(pair.BulletType, At(types, 1))) {
+      return pair.BulletObject;
+    }
   }
   return {};
 }

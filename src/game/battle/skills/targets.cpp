@@ -22,8 +22,9 @@ Targets OthersAmong(const std::vector<Hit>& hits, Ref<Monster> origin) {
 
 Targets MonstersWithin(Vec3 centre, float radius, LayerMask mask) {
   Targets targets;
-  for (const Ref<Collider> collider : Physics::OverlapSphere(centre, radius, mask))
+  for (const Ref<Collider> collider : Physics::OverlapSphere(centre, radius, mask)) {
     AddMonsterOf(*collider, targets);
+  }
   return targets;
 }
 

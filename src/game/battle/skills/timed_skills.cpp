@@ -147,8 +147,9 @@ Routine SkillDamageManager::ElectricAround(Ref<Monster> monster, int electricCou
 
     monster = next;
     chain.Add(monster);
-    if (monster && HeroHas(kThunderstorms) && chain.Length() >= HeroCount(kThunderstorms))
+    if (monster && HeroHas(kThunderstorms) && chain.Length() >= HeroCount(kThunderstorms)) {
       StartRoutine(CreateThunderstorm(monster->Owner().Position(), ability));
+    }
   }
   chain.Discharge(ability.Derive(HeroScaled(kHighVoltage, ability.ATK)));
 }

@@ -1,5 +1,6 @@
 #include "game/battle/visuals/damage_text.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/graphics/world_text.h"
 #include "engine/scene/game_time.h"
@@ -60,9 +61,7 @@ float GetScaleForType(DamageDisplayType type, bool isDoT, bool isMegaCritical) {
   using enum DamageDisplayType;
   if (isDoT) return smallScale;
   if (type == Critical) return isMegaCritical ? megaCriticalScale : criticalScale;
-  const bool isMinor =
-      type == Split || type == Mini || type == ElementDoT || type == LaserPenetrate;
-  return isMinor ? smallScale : normalScale;
+  return IsAmong(type, {Split, Mini, ElementDoT, LaserPenetrate}) ? smallScale : normalScale;
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ void DamageText::Init(int rDamage, Vec3 rOriPos, DamageDisplayType displayType, 
   Owner().SetPosition(rOriPos + Vec3(x, y, kTowardsCamera));
   Owner().SetLocalScale(0);
 
-  const bool isCritical = displayType == DamageDisplayType::Critical;
+  const bool isCritical = !isDoT && displayType == DamageDisplayType::Critical;
   const bool isMega = isCritical && normalDamage > 0 && rDamage / 2 >= normalDamage;
   mPop = isMega ? kMegaCriticalPop : isCritical ? kCriticalPop : kPlainPop;
   mScale = GetScaleForType(displayType, isDoT, isMega);
@@ -115,8 +114,9 @@ Ref<DamageText> DamageTextMgr::GetInstance() {
 
 void DamageTextMgr::ShowDamage(int damage, Vec3 position, DamageDisplayType displayType,
                                int normalDamage) {
-  if (const Ref<DamageText> number = GetInstance())
+  if (const Ref<DamageText> number = GetInstance()) {
     number->Init(damage, position, displayType, /*isDoT=*/false, normalDamage);
+  }
 }
 
 }  // namespace Quarrow

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/graphics/particle_system.h"
 #include "game/battle/flow/step_timer.h"
 
@@ -9,10 +10,6 @@ namespace Quarrow {
 namespace {
 
 constexpr float kPooledEffectSeconds = 3;
-
-void AddOnce(std::vector<Ref<PoolEffect>>& list, Ref<PoolEffect> effect) {
-  if (std::ranges::count(list, effect) == 0) list.push_back(effect);
-}
 
 }  // namespace
 

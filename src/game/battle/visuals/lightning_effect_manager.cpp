@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/graphics/lightning_line.h"
 #include "engine/scene/game_time.h"
@@ -52,7 +53,7 @@ void LightningEffectManager::DestroyEffect(Ref<LightningLine> effect) {
 }
 
 void LightningEffectManager::RegisterEffect(Ref<LightningLine> effect) {
-  if (effect && std::ranges::count(activeEffects, effect) == 0) activeEffects.push_back(effect);
+  if (effect) AddOnce(activeEffects, effect);
 }
 
 void LightningEffectManager::UnregisterEffect(Ref<LightningLine> effect) {

@@ -48,8 +48,9 @@ float GetPolylineLength(const std::vector<Vec3>& pts) {
 Vec3 GetPointAtDistance(const std::vector<Vec3>& pts, float dist) {
   for (int i = 1; i < Count(pts); ++i) {
     const float length = glm::distance(pts[i - 1], pts[i]);
-    if (dist <= length)
+    if (dist <= length) {
       return Lerp(pts[i - 1], pts[i], length < kLeastLength ? 0 : Clamp01(dist / length));
+    }
     dist -= length;
   }
   return pts.empty() ? Vec3(0) : pts.back();
@@ -131,9 +132,10 @@ void LineDotsPainter::Paint(const LineRenderer& lr) {
   const Row row = LayOut(GetPolylineLength(points));
   const float phase = GetLinePhase(lr);
   const Dots& dots = GetPool(lr, row.count);
-  for (int i = 0; i < row.count; ++i)
+  for (int i = 0; i < row.count; ++i) {
     UpdateDot(At(dots, i), GetPointAtDistance(points, row.first + i * row.step),
               Diameter(phase, i));
+  }
   HideExcess(dots, row.count);
 }
 

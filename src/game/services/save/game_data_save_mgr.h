@@ -15,7 +15,7 @@ class GameDataSaveMgr final : public Singleton_Mono<GameDataSaveMgr> {
  public:
   static void Describe(Schema<GameDataSaveMgr>& s);
 
-  void SetValue(std::string_view name, std::string_view value) { GameDateDic.Set(name, value); }
+  void SetValue(std::string_view rName, std::string_view rValue) { GameDateDic.Set(rName, rValue); }
 
   void Save();
   void Load();

@@ -15,8 +15,8 @@ constexpr std::uint32_t kMoreFollows = 0x80;
 
 }  // namespace
 
-void Write7BitEncodedInt32(std::ostream& writer, int value) {
-  auto bits = static_cast<std::uint32_t>(value);
+void Write7BitEncodedInt32(std::ostream& writer, int rValue) {
+  auto bits = static_cast<std::uint32_t>(rValue);
   for (; bits >= kMoreFollows; bits >>= kBitsPerByte) {
     writer.put(static_cast<char>(bits | kMoreFollows));
   }

@@ -6,7 +6,7 @@
 
 namespace Quarrow::JsonBinaryExtension {
 
-void Write7BitEncodedInt32(std::ostream& writer, int value);
+void Write7BitEncodedInt32(std::ostream& writer, int rValue);
 
 // Raises when the stream ends inside the number.
 int Read7BitEncodedInt32(std::istream& reader);

@@ -14,17 +14,17 @@ namespace Quarrow {
 
 using Json = nlohmann::ordered_json;
 
-void JsonSavingSerializer::Serialize(const std::string& path) const {
+void JsonSavingSerializer::Serialize(const std::string& rPath) const {
   Json json = Json::object();
   for (const auto& [key, text] : GameDataSaveMgr::Instance()->GameDateDic.Entries()) {
     json[key] = text;
   }
   constexpr int kNoWhitespace = -1;
-  WriteFileSafely(path, json.dump(kNoWhitespace, ' ', false, Json::error_handler_t::replace));
+  WriteFileSafely(rPath, json.dump(kNoWhitespace, ' ', false, Json::error_handler_t::replace));
 }
 
-void JsonSavingSerializer::Deserialize(std::istream& reader) const {
-  const Json json = Json::parse(reader, nullptr, /*allow_exceptions=*/false);
+void JsonSavingSerializer::Deserialize(std::istream& rStreamReader) const {
+  const Json json = Json::parse(rStreamReader, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) throw Error("The save file holds no JSON object");
   Log::Info(json.dump());
   for (const auto& member : json.items()) {

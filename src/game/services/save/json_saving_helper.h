@@ -11,11 +11,11 @@ namespace Quarrow {
 // Both operations work on the registered save manager, and raise on failure.
 class JsonSavingSerializer {
  public:
-  void Serialize(const std::string& path) const;
+  void Serialize(const std::string& rPath) const;
 
   // Takes only the keys from the text, and their values from the preference store, so that an older
   // file can never undo progress.
-  void Deserialize(std::istream& reader) const;
+  void Deserialize(std::istream& rStreamReader) const;
 };
 
 class JsonSavingHelper final : public Component {

@@ -1,6 +1,5 @@
 #include "game/services/tables/monster_table.h"
 
-
 namespace Quarrow {
 
 void MonsterInfo::Describe(Schema<MonsterInfo>& s) {

@@ -1,6 +1,5 @@
 #include "game/services/tables/skill_ball_table.h"
 
-
 namespace Quarrow {
 
 void SkillBallInfo::Describe(Schema<SkillBallInfo>& s) {

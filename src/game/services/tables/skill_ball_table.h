@@ -18,7 +18,7 @@ struct SkillBallInfo {
   std::string Type;  // The name of a BulletType.
   std::string Name;
   std::string Description;
-  int Attack = 0;  // At level 1, in percent of the hero's attack.
+  int Attack = 0;             // At level 1, in percent of the hero's attack.
   float LevelUpAddValue = 0;  // Percent added for each further level.
   int MaxLevel = 0;
   int PreSkillID = 0;

@@ -1,6 +1,5 @@
 #include "game/services/tables/talent_table.h"
 
-
 namespace Quarrow {
 
 void TalentTreeItemInfo::Describe(Schema<TalentTreeItemInfo>& s) {

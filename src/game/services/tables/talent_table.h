@@ -1,7 +1,6 @@
 // The talent table: one row for each talent, in the order they are bought.
 #pragma once
 
-
 #include <vector>
 
 #include "engine/scene/schema.h"
@@ -15,8 +14,8 @@ struct TalentTreeItemInfo {
   static void Describe(Schema<TalentTreeItemInfo>& s);
 
   TalentTreeItemInfo() = default;
-  TalentTreeItemInfo(int index, int unlockPrice, ETalentType type, int addValue)
-      : Index(index), Type(type), AddValue(addValue), UnlockPrice(unlockPrice) {}
+  TalentTreeItemInfo(int rIndex, int rUnlockPrice, ETalentType rType, int rAddValue)
+      : Index(rIndex), Type(rType), AddValue(rAddValue), UnlockPrice(rUnlockPrice) {}
 
   int Index = 0;  // The number on its node.
   ETalentType Type = ETalentType::ATK;

@@ -11,8 +11,8 @@ namespace Quarrow {
 struct MonsterWaveCreateInfo {
   static void Describe(Schema<MonsterWaveCreateInfo>& s);
 
-  int Level = 0;  // Counted from 1.
-  int MonsterAmount = 0;  // Sent in this wave, and the kills that clear it.
+  int Level = 0;           // Counted from 1.
+  int MonsterAmount = 0;   // Sent in this wave, and the kills that clear it.
   float NextWaveTime = 0;  // Seconds from its last monster's entry to the next wave.
 
   // Side by side, one entry for each id. Where an id repeats, its first entry counts.
