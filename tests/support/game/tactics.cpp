@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "game/battle/balls/shoot_manager.h"
@@ -28,7 +29,7 @@ constexpr float kFingerReach = 4;  // How far to the side the finger goes.
 constexpr float kEvolvedAppeal = 10;
 constexpr float kRescueAppeal = 8;
 constexpr float kFavouriteAppeal = 5;
-constexpr float kMixAppeal = 2.5f;
+constexpr float kMixAppeal = 1.5f;
 constexpr float kOwnedAppeal = 1;
 constexpr float kRecommendedAppeal = 1;
 constexpr float kFancy = 3;
@@ -62,11 +63,15 @@ bool IsCarrier(BulletType type) {
   return type == Mini || type == Penetrate || type == Split || type == Speed;
 }
 
+// A mix costs a pick and a ball, and cannot be levelled. It pays when a carrier meets a ball that
+// is none.
 float AppealOfMixing() {
-  const auto& sources = Shooter().CanMixBullets();
-  const auto spare = std::ranges::count_if(
-      sources, [](Ref<BaseBullet> ball) { return At(ball->currentBulletType, 0) != Favourite(); });
-  return spare >= 2 ? kMixAppeal : -kFancy;
+  bool carrier = false, cargo = false;
+  for (const Ref<BaseBullet> ball : Shooter().CanMixBullets()) {
+    const BulletType type = At(ball->currentBulletType, 0);
+    if (type != Favourite()) (IsCarrier(type) ? carrier : cargo) = true;
+  }
+  return carrier && cargo ? kMixAppeal : -kFancy;
 }
 
 float Appeal(BulletType offer) {
@@ -117,20 +122,16 @@ int Tactics::PickOffer(std::span<const BulletType> offers) {
   return Best(scores);
 }
 
-// A carrier and a ball that is none, if there are such; the favourite only for want of another.
 std::pair<int, int> Tactics::PickMix(std::span<const BulletType> sources) {
-  const auto pick = [&](bool carrier, int taken) {
-    std::vector<float> scores;
-    for (const BulletType type : sources) {
-      const float fit = Count(scores) == taken ? -2
-                        : type == Favourite()  ? -1
-                                               : IsCarrier(type) == carrier;
-      scores.push_back(fit + mWhim.Range(0.f, 0.5f));
-    }
-    return Best(scores);
-  };
-  const int first = pick(true, -1);
-  return {first, pick(false, first)};
+  std::vector<float> asCarrier, asCargo;
+  for (const BulletType type : sources) {
+    const float willingness = mWhim.Roll() - (type == Favourite() ? kFavouriteAppeal : 0);
+    asCarrier.push_back(willingness + IsCarrier(type));
+    asCargo.push_back(willingness + !IsCarrier(type));
+  }
+  const int carrier = Best(asCarrier);
+  At(asCargo, carrier) = std::numeric_limits<float>::lowest();
+  return {carrier, Best(asCargo)};
 }
 
 }  // namespace Quarrow
