@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/graphics/overlay.h"
 #include "engine/scene/game_time.h"
@@ -34,9 +35,7 @@ void Animator::SetBool(std::string_view name, bool value) {
   if (value) mSetParameters.emplace_back(name);
 }
 
-bool Animator::GetBool(std::string_view name) const {
-  return std::ranges::count(mSetParameters, name) > 0;
-}
+bool Animator::GetBool(std::string_view name) const { return Holds(mSetParameters, name); }
 
 void Animator::AddChanges(std::vector<Change>& changes) {
   const AnimatorController::State* state = CurrentState();

@@ -25,8 +25,8 @@ Vec3 View::TowardsEye(Vec3 point) const {
 bool View::Sees(Vec3 centre, float radius) const {
   const Vec3 seen = Inverse(rotation) * (centre - position);
   if (seen.z + radius < nearPlane || seen.z - radius > farPlane) return false;
-  const Vec2 reach = orthographic ? halfExtent + radius
-                                  : halfExtent * seen.z + (halfExtent + 1.f) * radius;
+  const Vec2 reach =
+      orthographic ? halfExtent + radius : halfExtent * seen.z + (halfExtent + 1.f) * radius;
   return std::abs(seen.x) <= reach.x && std::abs(seen.y) <= reach.y;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/lists.h"
+
 namespace Quarrow {
 namespace {
 
@@ -39,6 +41,6 @@ bool Input::PointerWentDown() const {
 
 bool Input::PointerWentUp() const { return std::ranges::any_of(mFrame.pointer, Releases); }
 
-bool Input::KeyWentDown(Key key) const { return std::ranges::count(mFrame.keys, key) > 0; }
+bool Input::KeyWentDown(Key key) const { return Holds(mFrame.keys, key); }
 
 }  // namespace Quarrow

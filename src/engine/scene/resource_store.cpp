@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/tree_reader.h"
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void RefuseEscape(std::string_view name) {
-  const bool climbs = std::ranges::count(Split(name, '/'), "..") > 0;
+  const bool climbs = Holds(Split(name, '/'), "..");
   if (climbs || name.starts_with('/') || name.find('\0') != name.npos) {
     throw Error(Format("The resource path '{0}' leaves the content folder", name));
   }
@@ -28,7 +29,7 @@ ResourceStore& Store() { return World::Current().Store(); }
 // Files may refer to one another, but not in a circle.
 template <class Reader>
 auto ResourceStore::ReadOnce(const std::string& file, const Reader& read) {
-  if (std::ranges::count(mFilesBeingRead, file) > 0) throw Error(file + " leads back to itself");
+  if (Holds(mFilesBeingRead, file)) throw Error(file + " leads back to itself");
   struct Reading {
     ~Reading() { files.pop_back(); }
     std::vector<std::string>& files;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
@@ -15,10 +16,6 @@ bool IsFarEnoughToDrag(const PointerData& pointer) {
   const Vec2 screen = World::Current().screen.size;
   return glm::distance(pointer.position, pointer.pressPosition) >
          kDragThreshold * std::min(screen.x, screen.y);
-}
-
-bool Holds(const std::vector<Ref<Object>>& objects, Ref<Object> object) {
-  return std::ranges::find(objects, object) != objects.end();
 }
 
 // Sibling indices from the top of the scene down: they sort in drawing order.
