@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
+#include "engine/graphics/coverage.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/guard.h"
@@ -13,6 +15,7 @@ namespace Quarrow {
 namespace {
 
 constexpr std::size_t kFewVertices = 2000;
+constexpr float kLeastLabelShowing = 0.3f;
 
 int LayerOf(const Renderer* renderer) {
   if (!renderer || renderer->sortingLayerName == "Foreground") return 1;
@@ -69,6 +72,10 @@ void Stage::AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, const Texture
            texture, material);
 }
 
+void Stage::MarkAsLabel(const Rect& face) {
+  if (std::exchange(mRunIsOpen, false)) mRuns.back().face = face;
+}
+
 void Stage::Begin(const View& view) {
   mView = view;
   mRunIsOpen = false;
@@ -104,11 +111,24 @@ const std::vector<Stage::QuadRun>& Stage::SortedRuns() {
   std::ranges::sort(mRuns, {}, [](const QuadRun& run) {
     return std::tuple(run.layer, run.order, run.look, -run.depth, run.first);
   });
+  DropBuriedLabels();
   return mRuns;
 }
 
 std::span<const Vertex> Stage::VerticesOf(const QuadRun& run) const {
   return std::span(mVertices).subspan(run.first, run.count);
+}
+
+void Stage::DropBuriedLabels() {
+  Coverage coverage(mView.screenSize);
+  for (auto run = mRuns.rbegin(); run != mRuns.rend(); ++run) {
+    if (!run->face) continue;
+    if (coverage.ShareShowing(*run->face) < kLeastLabelShowing) {
+      run->count = 0;
+    } else {
+      coverage.Hide(*run->face);
+    }
+  }
 }
 
 int Stage::LookOf(const Texture* texture, const Material* material) {

@@ -1,6 +1,7 @@
 // Gathers what the 3D renderers show to one view, in any order, and groups it for drawing.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,7 @@ class Stage {
     const Texture* texture;
     const Material* material;
     int first, count;
+    std::optional<Rect> face;  // Of a label.
   };
 
   // For renderers, inside Draw.
@@ -65,6 +67,10 @@ class Stage {
   void AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, const Texture* texture,
                const Material* material);
 
+  // Says that the quads just added are a label, solid over `face`, in pixels. Labels heap up, and
+  // one that those in front of it all but bury is not drawn.
+  void MarkAsLabel(const Rect& face);
+
   // For the draw list.
 
   void Begin(const View& view);
@@ -75,6 +81,7 @@ class Stage {
   std::span<const Vertex> VerticesOf(const QuadRun& run) const;
 
  private:
+  void DropBuriedLabels();
   int LookOf(const Texture* texture, const Material* material);
 
   struct Look {

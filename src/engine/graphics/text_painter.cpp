@@ -20,6 +20,19 @@ std::uint8_t Faded(std::uint8_t alpha, float opacity) {
   return static_cast<std::uint8_t>(static_cast<float>(alpha) * Clamp01(opacity));
 }
 
+// A letter's quad leaves room for its outline, which the letter itself has no use for. `margin` is
+// that room as a share of each side.
+void AddTrimmed(std::vector<Vertex>& quads, std::span<const Vertex> quad, Vec2 margin) {
+  for (int i = 0; i < Count(quad); ++i) {
+    const Vertex &corner = quad[i], &beside = quad[i ^ 3], &above = quad[i ^ 1];
+    const auto inwards = [&](auto Vertex::*part) {
+      return corner.*part + (beside.*part - corner.*part) * margin.x +
+             (above.*part - corner.*part) * margin.y;
+    };
+    quads.push_back({inwards(&Vertex::position), inwards(&Vertex::uv), corner.color});
+  }
+}
+
 }  // namespace
 
 TextPainter::TextPainter() : mMaterial(Shader::Find(kShaderName)) {
@@ -31,30 +44,31 @@ TextPainter::TextPainter() : mMaterial(Shader::Find(kShaderName)) {
 void TextPainter::MakeQuads(const TextGeometry& geometry, const TextStyle& style, const Pose& pose,
                             float opacity) {
   mLetters.clear();
-  mSwellings.clear();
+  mBackings.clear();
   for (const TextGeometry::Character& character : geometry.characters) {
     if (!character.isVisible) continue;
     const Vec2 origin = mAtlas.OriginOf(*character.glyph);
-    int vertex = character.firstVertex;
-    for (const Vec2& corner : character.CornersInEms()) {
-      Color32 color = At(geometry.colors, vertex);
+    const auto corners = character.CornersInEms();
+    std::array<Vertex, TextGeometry::kVerticesPerCharacter> quad;
+    for (int i = 0; i < Count(quad); ++i) {
+      Color32 color = At(geometry.colors, character.firstVertex + i);
       color.a = Faded(color.a, opacity);
-      mLetters.push_back({pose.ToOuter(At(geometry.positions, vertex++)),
-                          origin + corner * FontAtlas::kTexelsPerEm, color});
-      mSwellings.push_back(SwellingFor(character.outline));
+      quad[i] = {pose.ToOuter(At(geometry.positions, character.firstVertex + i)),
+                 origin + corners[i] * FontAtlas::kTexelsPerEm, color};
+      mBackings.emplace_back(quad[i]).uv.x += SwellingFor(character.outline);
     }
+    AddTrimmed(mLetters, quad, character.outline / (corners[2] - corners[0]));
   }
 
   mQuads.clear();
   const auto addBacking = [&](Color backing, Vec2 offset) {
     const Color32 color = ToBytes(backing);
     const Vec3 shift = pose.ToOuter(Vec3(offset, 0)) - pose.position;
-    for (int i = 0; i < Count(mLetters); ++i) {
+    for (const Vertex& swollen : mBackings) {
       // It shows through a fading letter and would muddy it, so it fades faster.
-      const Vertex& letter = mLetters[i];
-      const float solidity = ToFloats(letter.color).a;
-      mQuads.push_back({letter.position + shift,
-                        letter.uv + Vec2(mSwellings[i], 0),
+      const float solidity = ToFloats(swollen.color).a;
+      mQuads.push_back({swollen.position + shift,
+                        swollen.uv,
                         {color.r, color.g, color.b, Faded(color.a, solidity * solidity)}});
     }
   };

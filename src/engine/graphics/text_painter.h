@@ -31,8 +31,7 @@ class TextPainter final : public Service {
 
   FontAtlas mAtlas;
   Material mMaterial;
-  std::vector<Vertex> mLetters, mQuads;
-  std::vector<float> mSwellings;  // For each vertex of mLetters.
+  std::vector<Vertex> mLetters, mBackings, mQuads;
 };
 
 }  // namespace Quarrow

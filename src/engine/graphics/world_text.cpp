@@ -8,11 +8,19 @@ namespace {
 constexpr float kWorldUnitsPerTextUnit = 0.01f;
 constexpr int kAboveEffects = 1000;
 
+// From the first letter's bottom left to the last one's top right.
+Rect FaceOf(const TextGeometry& geometry, const Pose& pose, const View& view) {
+  return {view.ToScreen(pose.ToOuter(geometry.positions.front())),
+          view.ToScreen(pose.ToOuter(geometry.positions.end()[-2]))};
+}
+
 }  // namespace
 
 void WorldText::Describe(Schema<WorldText>& s) {
   s.Include<TextBlock>();
   s.Setting("color", &WorldText::color);
+  s.Setting("hidesWhenBuried", &WorldText::hidesWhenBuried)
+      .Tooltip("For one line with a thick outline: not drawn under a heap of its like");
   s.Include<Renderer>();
 }
 
@@ -23,7 +31,11 @@ WorldText::WorldText() : TextBlock(Markup::Tags) {
 
 void WorldText::Draw(Stage& stage, const Pose& pose) {
   const Pose facing{pose.position, stage.GetView().rotation, pose.scale * kWorldUnitsPerTextUnit};
-  TextPainter::Current().Paint(stage, GeometryIn({}, color), *this, facing, 1);
+  const TextGeometry& geometry = GeometryIn({}, color);
+  TextPainter::Current().Paint(stage, geometry, *this, facing, 1);
+  if (hidesWhenBuried && !geometry.positions.empty()) {
+    stage.MarkAsLabel(FaceOf(geometry, facing, stage.GetView()));
+  }
 }
 
 }  // namespace Quarrow

@@ -20,6 +20,7 @@ class WorldText final : public Renderer, public TextBlock {
   void OnSettingsLoaded() override { ForgetGeometry(); }
 
   Color color;
+  bool hidesWhenBuried = false;  // See Stage::MarkAsLabel.
 };
 
 }  // namespace Quarrow

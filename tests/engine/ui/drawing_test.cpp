@@ -122,6 +122,25 @@ TEST_F(UIDrawing, AScreenOfTextAndHundredsOfWorldTextsAreADrawCallEach) {
   EXPECT_EQ(screen.DrawCalls(), 2);
 }
 
+TEST_F(UIDrawing, OnlyAWorldTextThatIsAllButBuriedIsLeftOut) {
+  world.Spawn("{position: [0, 0, -5], Camera: }");
+  const auto label = [&](std::string_view text, Vec3 at, std::string_view color) {
+    return world.Spawn(
+        Format("{position: [{0}, {1}, {2}], WorldText: {text: '{3}', color: '{4}', "
+               "fontSize: 100, hidesWhenBuried: true}}",
+               at.x, at.y, at.z, text, color));
+  };
+  label("1", {0, 0, 0.1f}, "#F00");
+  const Ref<Object> front = label("0", {0, 0, 0}, "#0F0");
+  picture = screen.Draw();
+  EXPECT_EQ(CountOf(kRed), 0);
+  EXPECT_GT(CountOf(kGreen), 0);
+
+  front->SetPosition({0, 0.4f, 0});
+  picture = screen.Draw();
+  EXPECT_GT(CountOf(kRed), 0);
+}
+
 TEST_F(UIDrawing, WorldTextFacesTheCameraAndShowsThroughWhatIsInFront) {
   world.Spawn("{position: [5, 0, 0], rotation: [0, -90, 0], Camera: }");
   world.Spawn("{position: [2, 0, 0], MeshFilter: {mesh: {shapes: [{box: 1}]}}, MeshRenderer: }");

@@ -1,5 +1,7 @@
 #include "engine/host/gl/painter.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 
@@ -47,7 +49,19 @@ void ClearWhole(GLbitfield buffers) {
   glClear(buffers);
 }
 
+// A software renderer takes and frees some megabytes in each frame. Left to itself, the allocator
+// hands them back to the system every time, which costs half a frame.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kBytesKept = 32 << 20;
+  mallopt(M_TRIM_THRESHOLD, kBytesKept);
+  mallopt(M_MMAP_THRESHOLD, kBytesKept / 8);
+#endif
+}
+
 }  // namespace
+
+Painter::Painter() { KeepFreedMemory(); }
 
 void Painter::Paint() {
   mList.Capture();

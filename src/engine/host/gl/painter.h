@@ -13,6 +13,8 @@ namespace Quarrow::Gl {
 
 class Painter {
  public:
+  Painter();
+
   void Paint();  // At the size of the world's screen.
 
   const Framebuffer& Result() const { return mResult; }
