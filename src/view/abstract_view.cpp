@@ -31,11 +31,12 @@ void NV_AbstractView::SetViewManager(Ref<NV_Controller> controller) {
 }
 
 void NV_AbstractView::_directClose() {
+  // Also one that is destroyed: it lasts to the end of the frame, which can hold another tap.
+  Owner().SetActive(false);
   if (isOnce) {
     mSpent = true;
     viewManager->DestroyViewAtHash(Owner().Id());
   } else {
-    Owner().SetActive(false);
     Owner().MakeFirstSibling();
   }
 }

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "The same seed plays the same game");
   app.add_option("--battles", options.battles, "Fewer, once the last level is won")
       ->check(CLI::NonNegativeNumber.description(""));
+  app.add_option("--monkey", options.monkeyFrames, "Play at random instead, for so many frames")
+      ->type_name("FRAMES")
+      ->check(CLI::NonNegativeNumber.description(""));
   app.add_option("--data", options.dataFolder, "Holds preferences.json; by default a fresh one")
       ->type_name("DIR");
   app.add_flag_callback(

@@ -4,15 +4,14 @@
 #include "game/battle/balls/shoot_manager.h"
 #include "game/services/game_data.h"
 #include "support/game/battle_world.h"
+#include "support/game/menu_paths.h"
 #include "support/game/on_screen.h"
 
 namespace Quarrow {
 
-inline constexpr char kPauseButton[] = "GamingPanel/InformationPanel/PauseBtn";
 inline constexpr char kSpeedButton[] = "GamingPanel/InformationPanel/Speed";
 inline constexpr char kPausePage[] = "GamingPanel/PauseGamePage";
 inline constexpr char kResumeButton[] = "GamingPanel/PauseGamePage/ContinueBtn";
-inline constexpr char kHomeButton[] = "GamingPanel/PauseGamePage/HomeBtn";
 inline constexpr char kFirstCard[] = "ChoosePanel/Choose/ChooseGroup/Card1";
 
 // Long enough for any screen's animators to come to rest.

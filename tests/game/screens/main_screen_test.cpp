@@ -5,6 +5,7 @@
 #include "engine/ui/toggle.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/screens/menu_world.h"
+#include "support/game/way_out.h"
 
 namespace Quarrow {
 namespace {
@@ -111,6 +112,19 @@ TEST(MainScreen, CountsDownToTheNextStamina) {
   GameData::SetPlayerStamina(30);
   world.Step();
   EXPECT_FALSE(IsShown(kCountdown));
+}
+
+TEST(MainScreen, TakesNoTapInTheFrameThatClosedIt) {
+  MenuWorld world;
+  world.Boot();
+  world.Tap(kHeroesTab);
+  TapInOneFrame(world, {Card(0), kTalentsTab});
+  EXPECT_EQ(OpenScreens(), "HeroPanel");
+
+  world.Tap(OnInfoPage("BackBtn"));
+  world.Tap(kBattleTab);
+  TapInOneFrame(world, {kStartButton, kHeroesTab});
+  EXPECT_EQ(OpenScreens(), "GamingPanel");
 }
 
 TEST(BeginScreen, StartBeginsOneBattleEvenForTwoTapsInAFrame) {

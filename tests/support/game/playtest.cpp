@@ -9,6 +9,7 @@
 #include "game/battle/monsters/monster_mgr.h"
 #include "game/services/game_data.h"
 #include "support/game/game_world.h"
+#include "support/game/monkey_run.h"
 #include "support/game/photographer.h"
 #include "support/game/scripted_player.h"
 #include "support/game/shipped_waves.h"
@@ -51,6 +52,13 @@ std::string BattleLine(const BattleResult& battle) {
                 battle.seconds);
 }
 
+std::string SightingsLine(const Sightings& sightings) {
+  std::vector<std::string> members;
+  for (const auto& [name, count] : sightings)
+    members.push_back(Format(R"("{0}":{1})", name, count));
+  return "{" + Join(members, ",") + "}";
+}
+
 void Play(GameWorld& world, const PlaytestOptions& options, History& history,
           std::ostream& report) {
   std::optional<Photographer> photographer;
@@ -58,13 +66,20 @@ void Play(GameWorld& world, const PlaytestOptions& options, History& history,
   world.GetWorld().screen.size = kScreenSize;
   world.Boot();
 
-  ScriptedPlayer player(world, options.seed);
-  player.spends = options.spends;
-  player.onFrame = [&] {
+  const auto onFrame = [&] {
     history.RecordFrame();
     if (photographer) photographer->OnFrame();
     world.ForgetLog();
   };
+  if (options.monkeyFrames > 0) {
+    report << SightingsLine(RunMonkey(world, options.seed, options.monkeyFrames, onFrame))
+           << std::endl;
+    return;
+  }
+
+  ScriptedPlayer player(world, options.seed);
+  player.spends = options.spends;
+  player.onFrame = onFrame;
   if (photographer) player.onScreen = [&](std::string_view name) { photographer->OnScreen(name); };
 
   const int levels = Count(ShippedLevels());

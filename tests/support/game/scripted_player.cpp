@@ -21,7 +21,6 @@ namespace {
 
 constexpr char kOffers[] = "ChoosePanel/Choose/ChooseGroup";
 constexpr char kRerollButton[] = "ChoosePanel/Choose/RollBtn";
-constexpr char kMixSources[] = "ChoosePanel/Mix/SkillIconPos";
 
 // In seconds.
 constexpr float kLookingTime = 1;  // Screens finish their entrances within it.

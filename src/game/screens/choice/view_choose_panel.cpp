@@ -48,13 +48,11 @@ void ViewChoosePanel::OnOpenView(const NorvaneView::ViewParameters&) {
   CreateIsShowSkill();
 }
 
-// A closed screen lasts to the end of the frame, and a slow frame can hold two taps.
 void ViewChoosePanel::OnCloseView() {
   if (_chooseGroup) {
     for (const Ref<ChooseObj>& card : _chooseGroup->GetAllInChildren<ChooseObj>())
       card->ChooseBtn()->onClick.RemoveAllListeners();
   }
-  if (rollBtn) rollBtn->onClick.RemoveAllListeners();
   DisconnectBoard();
   GameMgr::Instance()->GameChangePause(false);
 }

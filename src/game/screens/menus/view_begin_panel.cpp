@@ -6,7 +6,6 @@
 #include "game/screens/guide/tutorial.h"
 #include "game/screens/show_only.h"
 #include "game/services/game_data.h"
-#include "view/module_connector.h"
 
 namespace Quarrow {
 
@@ -30,8 +29,6 @@ void ViewBeginPanel::OnOpenView(const NorvaneView::ViewParameters&) {
 }
 
 void ViewBeginPanel::OnClickStartBtn() {
-  // A closed screen lasts to the end of the frame, and a slow frame can hold two taps.
-  if (!ViewConnector->isOpen) return;
   GameMgr::Instance()->GameStart();
   Tutorial::Pass(GuideStep::StartBattle);
   Tutorial::HideOrWarn();
