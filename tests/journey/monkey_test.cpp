@@ -28,6 +28,7 @@ TEST(Monkey, BreaksNothingAndAlwaysHasAWayOut) {
 TEST(Monkey, WouldNoticeAScreenThatCannotBeLeft) {
   GameWorld world;
   world.Boot();
+  GameData::SetPlayerMoney(1'000'000);  // So that its button works.
   UIManager::Instance()->OpenViewAndCloseOther(UIPanel::TalentTreePanel, true);
   EXPECT_FALSE(ScreensAreInOrder());
   EXPECT_THAT([&] { FindTheWayToANewBattle(world); },

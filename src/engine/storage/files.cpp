@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +103,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 void WriteFileSafely(const std::string& path, std::string_view contents,
                      const std::string& backupPath, const WriteProbe& probe) {
+  std::signal(SIGXFSZ,
+              SIG_IGN);  // Or a limit on the size of files ends the program, not the write.
   if (!backupPath.empty()) {
     if (const auto old = ReadFile(path)) Replace(backupPath, *old, probe);
   }

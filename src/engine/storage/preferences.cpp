@@ -22,9 +22,18 @@ Preferences::Preferences(std::string folder)
   SaveNow();
 }
 
-const std::string* Preferences::FindString(std::string_view key) const {
+template <class Kind>
+const Kind* Preferences::Find(std::string_view key, std::string_view kindName) const {
   const auto entry = mValues.find(key);
-  return entry == mValues.end() ? nullptr : std::get_if<std::string>(&entry->second);
+  if (entry == mValues.end()) return nullptr;
+  const Kind* value = std::get_if<Kind>(&entry->second);
+  if (!value && mMismatched.insert(entry->first).second)
+    Log::Error("The stored {0} is not {1}; its default is used", key, kindName);
+  return value;
+}
+
+const std::string* Preferences::FindString(std::string_view key) const {
+  return Find<std::string>(key, "a text in quotes");
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
@@ -33,8 +42,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-  const auto entry = mValues.find(key);
-  const float* value = entry == mValues.end() ? nullptr : std::get_if<float>(&entry->second);
+  const float* value = Find<float>(key, "a number");
   return value ? *value : fallback;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,7 +22,7 @@ class Preferences {
   // previous good copy takes its place, as it does for a missing one.
   explicit Preferences(std::string folder);
 
-  // A key that holds the other kind of value counts as holding none.
+  // A key that holds the other kind of value is logged once, and counts as holding none.
   const std::string* FindString(std::string_view key) const;  // Good until the next change.
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
@@ -47,6 +48,9 @@ class Preferences {
   static Values Parse(const std::string& text);
   std::string ToJson() const;
 
+  template <class Kind>
+  const Kind* Find(std::string_view key, std::string_view kindName) const;
+
   bool Load(const std::string& path);
   void SetUnreadableAside();
   void Set(std::string_view key, Value value);
@@ -55,6 +59,7 @@ class Preferences {
   std::string mBackupPath;
   Values mValues;
   std::vector<std::string> mUnreadable;  // Still in place: nothing is written until they are not.
+  mutable std::set<std::string> mMismatched;  // The keys that were asked for as the other kind.
   std::int64_t mRevision = 0;
   bool mChanged = false;
   bool mFailing = false;

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
-#include <set>
 
-#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "game/services/event_center.h"
 #include "game/services/save/game_data_save_mgr.h"
+#include "game/services/stored_values.h"
 
 namespace Quarrow::GameData {
 namespace {
@@ -23,6 +23,8 @@ constexpr char kHeroLockPrefix[] = "HeroIsLock_";
 constexpr char kHeroLevelPrefix[] = "HeroLevel_";
 constexpr char kAttemptsPrefix[] = "LevelAttempts_";
 constexpr char kFirstClearPrefix[] = "LevelFirstClearTime_";
+
+constexpr int kLastGuideStep = 7;
 
 // A prefix and an index, joined without allocating.
 class IndexedKey {
@@ -38,17 +40,6 @@ class IndexedKey {
   char mText[40];
   std::size_t mLength;
 };
-
-struct ReportedKeys final : Service {
-  std::set<std::string, std::less<>> keys;
-};
-
-void ReportOnce(std::string_view key, std::string_view text) {
-  auto& reported = World::Current().Get<ReportedKeys>().keys;
-  if (reported.contains(key)) return;
-  reported.emplace(key);
-  Log::Error("The stored {0}, \"{1}\", cannot be read; its default is used", key, text);
-}
 
 void Mirror(std::string_view key, std::string_view text) {
   if (const auto saveMgr = GameDataSaveMgr::Instance()) saveMgr->SetValue(key, text);
@@ -66,11 +57,18 @@ T Read(std::string_view key, std::optional<T> (*parse)(std::string_view), T fall
   const std::string_view text = ReadText(key);
   if (text.empty()) return fallback;
   const std::optional<T> value = parse(text);
-  if (!value) ReportOnce(key, text);
+  if (!value) {
+    ReportStoredValue(
+        Format("The stored {0}, \"{1}\", cannot be read; its default is used", key, text));
+  }
   return value.value_or(fallback);
 }
 
 int ReadInt(std::string_view key, int fallback = 0) { return Read(key, ParseInt, fallback); }
+
+int ReadCount(std::string_view key, int most = std::numeric_limits<int>::max()) {
+  return NearestUpTo(most, ReadInt(key), key);
+}
 
 void Write(std::string_view key, const FormatArgument& value) { SetData(key, ToText(value)); }
 
@@ -81,7 +79,7 @@ void AddPossession(std::string_view key, int held, int value) {
 
 }  // namespace
 
-int CurGameLevel() { return ReadInt(kLevelKey); }
+int CurGameLevel() { return ReadCount(kLevelKey); }
 void SetCurGameLevel(int level) { Write(kLevelKey, level); }
 
 int PlayerMoney() { return ReadInt(kMoneyKey); }
@@ -111,16 +109,19 @@ void SetHeroLevel(int rHeroIndex, int rValue) {
 int TalentUnlockProgress() { return ReadInt(kTalentKey); }
 void SetTalentUnlockProgress(int count) { Write(kTalentKey, count); }
 
-int GuideIndex() { return ReadInt(kGuideKey); }
+int GuideIndex() { return ReadCount(kGuideKey, kLastGuideStep); }
 void SetGuideIndex(int step) { Write(kGuideKey, step); }
 
-int GetLevelAttempts(int rLevelIndex) { return ReadInt(IndexedKey(kAttemptsPrefix, rLevelIndex)); }
+int GetLevelAttempts(int rLevelIndex) {
+  return ReadCount(IndexedKey(kAttemptsPrefix, rLevelIndex));
+}
 void IncreaseLevelAttempts(int rLevelIndex) {
   Write(IndexedKey(kAttemptsPrefix, rLevelIndex), SaturatingAdd(GetLevelAttempts(rLevelIndex), 1));
 }
 
 float GetLevelFirstClearTime(int rLevelIndex) {
-  return Read(IndexedKey(kFirstClearPrefix, rLevelIndex), ParseFloat, 0.f);
+  const IndexedKey key(kFirstClearPrefix, rLevelIndex);
+  return NearestUpTo(std::numeric_limits<float>::max(), Read(key, ParseFloat, 0.f), key);
 }
 void SetLevelFirstClearTime(int rLevelIndex, float rTime) {
   Write(IndexedKey(kFirstClearPrefix, rLevelIndex), rTime);

@@ -1,7 +1,5 @@
 #include "game/sound/sound_agent.h"
 
-#include "engine/scene/world.h"
-#include "engine/storage/preferences.h"
 #include "game/sound/attempt.h"
 #include "game/sound/volume_settings.h"
 
@@ -80,9 +78,8 @@ void SoundAgent::ApplyVolumeSettings() {
 }
 
 float SoundAgent::StoredVolume() const {
-  const Preferences& prefs = World::Current().Prefs();
-  return isMusicSource ? prefs.GetFloat(kMusicVolumeKey, kUnsetAgentMusicVolume)
-                       : prefs.GetFloat(kSoundVolumeKey, kUnsetAgentSoundVolume);
+  return isMusicSource ? StoredVolumeOr(kUnsetAgentMusicVolume, kMusicVolumeKey)
+                       : StoredVolumeOr(kUnsetAgentSoundVolume, kSoundVolumeKey);
 }
 
 void SoundAgent::StopLooping() { StopRoutine(std::exchange(loopWithDelayCoroutine, {})); }

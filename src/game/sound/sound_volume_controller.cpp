@@ -60,9 +60,8 @@ void SoundVolumeController::SetSoundVolume(float volume) {
 
 void SoundVolumeController::ApplyVolumeSettings() {
   Attempt("应用音量设置出错: ", [this] {
-    const Preferences& prefs = World::Current().Prefs();
-    const float music = prefs.GetFloat(kMusicVolumeKey, kUnsetSourceVolume);
-    const float sound = prefs.GetFloat(kSoundVolumeKey, kUnsetSourceVolume);
+    const float music = StoredVolumeOr(kUnsetSourceVolume, kMusicVolumeKey);
+    const float sound = StoredVolumeOr(kUnsetSourceVolume, kSoundVolumeKey);
     SetVolumes(musicSources, music);
     SetVolumes(soundSources, sound);
     Log::Info("已应用音量设置：音乐音量={0}，音效音量={1}", music, sound);

@@ -54,7 +54,8 @@ TEST_F(PreferencesTest, ValuesComeBackAsTheyWereStored) {
   prefs.DeleteAll();
   prefs.Save();
   EXPECT_EQ(Open().GetString("name"), "");
-  EXPECT_THAT(mErrors, ElementsAre());
+  EXPECT_THAT(mErrors,
+              ElementsAre(HasSubstr("volume is not a text"), HasSubstr("name is not a number")));
 }
 
 TEST_F(PreferencesTest, NothingIsWrittenUnlessAValueChanged) {

@@ -41,7 +41,7 @@ TEST(Hero, AStoredIndexOrLevelOutsideTheTableGivesWayToTheNearest) {
     world.RunFor(0.2f);
     EXPECT_EQ(CurrentHero(), c.index);
     EXPECT_EQ(world.TheHero().MaxHP(), HeroRow(c.index).HpArray[c.level]);
-    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(HasSubstr("outside the hero table")));
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(HasSubstr("out of range")));
   }
 }
 

@@ -125,6 +125,7 @@ TEST(TalentScreen, AStoredProgressOutsideTheTableCountsAsTheNearest) {
     GameData::SetTalentUnlockProgress(stored);
     world.Tap(kTalentsTab);
     EXPECT_EQ(TextAt("TalentTreePanel/TalentLevel"), Format("{0}/{1}", shown, rows));
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("count of talents")));
     world.Tap(kBattleTab);
   }
 }

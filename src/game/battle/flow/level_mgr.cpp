@@ -58,7 +58,7 @@ void LevelMgr::Init() {
     mWaveMonsterAmounts.push_back(wave.MonsterAmount);
   }
 
-  const int level = std::max(GameData::CurGameLevel(), 0);
+  const int level = GameData::CurGameLevel();
   const Ref<Object> ground = At(allSceneObjs, level % std::max(Count(allSceneObjs), 1));
   for (int i = 0; i < Count(mAllSceneObjs); ++i) {
     At(mAllSceneObjs, i) = Instantiate(ground, Owner());

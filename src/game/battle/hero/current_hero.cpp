@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "game/services/game_data.h"
+#include "game/services/stored_values.h"
 #include "game/services/tables/hero_table.h"
 
 namespace Quarrow {
@@ -23,22 +23,11 @@ const std::vector<HeroInfo>& Rows() {
   return World::Current().Get<HeroCache>().table->HeroInfoList;
 }
 
-int NearestIndex(int index, int count) { return std::max(std::min(index, count - 1), 0); }
-
-int Checked(std::string_view what, int stored, int count) {
-  const int nearest = NearestIndex(stored, count);
-  if (nearest != stored) {
-    Log::Error("The stored {0}, {1}, is outside the hero table; {2} is used", what, stored,
-               nearest);
-  }
-  return nearest;
-}
-
 const HeroCache& Remembered() {
   World& world = World::Current();
   HeroCache& cache = world.Get<HeroCache>();
   if (cache.revision != world.Prefs().Revision()) {
-    cache.index = NearestIndex(GameData::CurHeroIndex(), Count(Rows()));
+    cache.index = CheckedHeroIndex();
     cache.level = std::max(GameData::GetHeroLevel(cache.index), 0);
     cache.revision = world.Prefs().Revision();
   }
@@ -47,12 +36,14 @@ const HeroCache& Remembered() {
 
 }  // namespace
 
-int CheckedHeroIndex() { return Checked("hero index", GameData::CurHeroIndex(), Count(Rows())); }
+int CheckedHeroIndex() {
+  return NearestUpTo(Count(Rows()) - 1, GameData::CurHeroIndex(), "hero index");
+}
 
 int CheckedHeroLevel(int heroIndex) {
   const HeroInfo& row = HeroRow(heroIndex);
   const int levels = std::min({Count(row.HpArray), Count(row.ATKArray), Count(row.ArmorArray)});
-  return Checked("level of " + row.Name, GameData::GetHeroLevel(heroIndex), levels);
+  return NearestUpTo(levels - 1, GameData::GetHeroLevel(heroIndex), "level of " + row.Name);
 }
 
 const HeroInfo& HeroRow(int heroIndex) { return At(Rows(), heroIndex); }

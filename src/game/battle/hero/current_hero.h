@@ -13,7 +13,7 @@ int CheckedHeroLevel(int heroIndex);  // Within that row's health, attack and ar
 
 const HeroInfo& HeroRow(int heroIndex);
 
-// For the battle's many questions: silent, and read again only when the store has changed.
+// For the battle's many questions: read again only when the store has changed.
 int CurrentHero();       // Within the table.
 int CurrentHeroLevel();  // Never below 0, but it may lie beyond the table.
 

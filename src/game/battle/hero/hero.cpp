@@ -7,7 +7,6 @@
 #include "game/battle/flow/step_timer.h"
 #include "game/battle/hero/hero_rules.h"
 #include "game/battle/monsters/monster_mgr.h"
-#include "game/services/game_data.h"
 #include "game/services/tables/excel_data_mgr.h"
 
 namespace Quarrow {
@@ -36,7 +35,7 @@ void Hero::Describe(Schema<Hero>& s) {
 
 TalentAddInfo Hero::CalculateTalent() {
   const auto& talents = ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos;
-  const int bought = std::min(GameData::TalentUnlockProgress(), Count(talents));
+  const int bought = ExcelDataMgr::Instance()->TalentsBought();
   TalentAddInfo sums;
   for (int i = 0; i < bought; ++i) {
     const TalentTreeItemInfo& talent = At(talents, i);

@@ -37,7 +37,7 @@ void MonsterMgr::Init() {
 
 bool MonsterMgr::LoadWaveTable() {
   const int level = GameData::CurGameLevel();
-  const int tableNumber = std::max(level, 0) / MonsterCreateExcelData::kLevelsPerTable + 1;
+  const int tableNumber = level / MonsterCreateExcelData::kLevelsPerTable + 1;
   mCurMonsterWaveCreateInfo = nullptr;
   mMonsterCreateData =
       Resources::Load<MonsterCreateExcelData>(MonsterCreateExcelData::PathOf(tableNumber));

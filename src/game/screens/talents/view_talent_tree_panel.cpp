@@ -1,7 +1,5 @@
 #include "game/screens/talents/view_talent_tree_panel.h"
 
-#include <algorithm>
-
 #include "engine/core/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/navigation/ui_manager.h"
@@ -28,8 +26,7 @@ const std::vector<TalentTreeItemInfo>& Talents() {
   return ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos;
 }
 
-// The player's files can hold any number.
-int TalentsBought() { return std::clamp(GameData::TalentUnlockProgress(), 0, Count(Talents())); }
+int TalentsBought() { return ExcelDataMgr::Instance()->TalentsBought(); }
 
 }  // namespace
 

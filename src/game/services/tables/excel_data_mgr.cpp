@@ -2,6 +2,8 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/resources.h"
+#include "game/services/game_data.h"
+#include "game/services/stored_values.h"
 
 namespace Quarrow {
 namespace {
@@ -18,6 +20,11 @@ void ExcelDataMgr::Init() {
   LoadTable(mTalentTreeExcelData);
   LoadTable(mHeroInfoExcelData);
   HeroInfos = mHeroInfoExcelData->HeroInfoList;
+}
+
+int ExcelDataMgr::TalentsBought() const {
+  return NearestUpTo(Count(mTalentTreeExcelData->TalentInfos), GameData::TalentUnlockProgress(),
+                     "count of talents");
 }
 
 }  // namespace Quarrow

@@ -18,6 +18,8 @@ class ExcelDataMgr final : public Singleton_Mono<ExcelDataMgr> {
     return mTalentTreeExcelData;
   }
 
+  int TalentsBought() const;  // The stored count, checked against the table.
+
   void OnFirstFrame() override { Init(); }
 
   std::vector<HeroInfo> HeroInfos;
