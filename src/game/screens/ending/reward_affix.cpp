@@ -13,11 +13,11 @@ void RewardAffix::Describe(Schema<RewardAffix>& s) {
   s.Operation("RefreshUi", &RewardAffix::RefreshUi);
 }
 
-void RewardAffix::InitCoin(int amount) { Init(amount, GameData::AddMoney); }
+void RewardAffix::InitCoin(int rAmount) { Init(rAmount, GameData::AddMoney); }
 
-void RewardAffix::InitDiamond(int amount) {
+void RewardAffix::InitDiamond(int rAmount) {
   icon->sprite = diamondSprite;
-  Init(amount, GameData::AddDiamond);
+  Init(rAmount, GameData::AddDiamond);
 }
 
 void RewardAffix::Award() {

@@ -13,8 +13,8 @@ class RewardAffix final : public Component {
   static void Describe(Schema<RewardAffix>& s);
 
   // A row of 0 hides itself, and grants nothing.
-  void InitCoin(int amount);
-  void InitDiamond(int amount);
+  void InitCoin(int rAmount);
+  void InitDiamond(int rAmount);
 
   void Award();
   void RefreshUi();  // Doubles what the row shows and grants.

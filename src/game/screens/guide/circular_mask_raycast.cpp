@@ -20,18 +20,18 @@ void CircularMaskRaycast::Describe(Schema<CircularMaskRaycast>& s) {
       .Range(0, 0.5f);
 }
 
-void CircularMaskRaycast::RefreshPos(Vec2 center) {
+void CircularMaskRaycast::RefreshPos(Vec2 rCenter) {
   const Vec2 screen = World::Current().screen.size;
-  circleCenter = center;
-  material->SetVector("_CircleCenter", {center, 0, 0});
+  circleCenter = rCenter;
+  material->SetVector("_CircleCenter", {rCenter, 0, 0});
   material->SetFloat("_AspectRatio", screen.x / screen.y);
 }
 
-void CircularMaskRaycast::ResetRadius(float value) { material->SetFloat("_Radius", value); }
+void CircularMaskRaycast::ResetRadius(float rValue) { material->SetFloat("_Radius", rValue); }
 
-bool CircularMaskRaycast::IsRaycastLocationValid(Vec2 screenPosition,
-                                                 const Camera& eventCamera) const {
-  const std::optional<Vec2> local = mRectTransform->ScreenToLocal(screenPosition, eventCamera);
+bool CircularMaskRaycast::IsRaycastLocationValid(Vec2 rScreenPosition,
+                                                 const Camera& rEventCamera) const {
+  const std::optional<Vec2> local = mRectTransform->ScreenToLocal(rScreenPosition, rEventCamera);
   if (!local) return true;
   const Vec2 size = mRectTransform->Size();
   const Vec2 away = Vec2(ShareOf(local->x, size.x), ShareOf(local->y, size.y)) - circleCenter;

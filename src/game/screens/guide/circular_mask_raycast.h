@@ -11,10 +11,10 @@ class CircularMaskRaycast final : public Image {
  public:
   static void Describe(Schema<CircularMaskRaycast>& s);
 
-  void RefreshPos(Vec2 center);
-  void ResetRadius(float value);  // Of the hole that is drawn; the pointer still goes by `radius`.
+  void RefreshPos(Vec2 rCenter);
+  void ResetRadius(float rValue);  // Of the hole that is drawn; the pointer still goes by `radius`.
 
-  bool IsRaycastLocationValid(Vec2 screenPosition, const Camera& eventCamera) const override;
+  bool IsRaycastLocationValid(Vec2 rScreenPosition, const Camera& rEventCamera) const override;
 
   void OnCreate() override;
   void OnFixedStep() override { Owner().MakeLastSibling(); }  // Above views that open later.

@@ -12,8 +12,8 @@ void GuideMgr::Describe(Schema<GuideMgr>& s) {
   s.Setting("camera", &GuideMgr::camera).Tooltip("The one that sees the screens");
 }
 
-void GuideMgr::ShowGuide(Ref<RectTransform> target, float xOffsetValue, float yOffsetValue) {
-  mAim = Aim{target, {xOffsetValue, yOffsetValue}};
+void GuideMgr::ShowGuide(Ref<RectTransform> rRT, float rXOffsetValue, float rYOffsetValue) {
+  mAim = Aim{rRT, {rXOffsetValue, rYOffsetValue}};
   circularMaskRaycast->Owner().MakeLastSibling();
   SetShown(true);
   PlaceOn(*mAim);

@@ -15,7 +15,7 @@ class GuideMgr final : public Singleton_Mono<GuideMgr> {
   static void Describe(Schema<GuideMgr>& s);
 
   // Points at the target's pivot, moved by the offsets in screen pixels.
-  void ShowGuide(Ref<RectTransform> target, float xOffsetValue, float yOffsetValue);
+  void ShowGuide(Ref<RectTransform> rRT, float rXOffsetValue, float rYOffsetValue);
   void HideGuide();
 
   // The overlay blocks all else, so a hole on nothing would trap the player. It follows its target

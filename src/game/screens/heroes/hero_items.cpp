@@ -19,11 +19,11 @@ void HeroCard::Describe(Schema<HeroCard>& s) {
   s.Setting("levelTMP", &HeroCard::levelTMP);
 }
 
-void HeroCard::BeChoose(bool beChoose) {
+void HeroCard::BeChoose(bool rBeChoose) {
   const bool isLock = GameData::GetHeroIsLock(index);
   unpurchasedObj->SetActive(isLock);
   purchasedObj->SetActive(!isLock);
-  chooseSign->SetActive(beChoose);
+  chooseSign->SetActive(rBeChoose);
   levelTMP->SetText(HeroLevelText(CheckedHeroLevel(index)));
   purchasePriceTMP->SetText(NumberRegular::KeepTwoDecimal(purchasePrice));
 }
@@ -34,9 +34,9 @@ void SkillIconItem::Describe(Schema<SkillIconItem>& s) {
   s.Setting("NameTMP", &SkillIconItem::NameTMP);
 }
 
-void SkillIconItem::Refresh(Asset<Sprite> sprite, bool isLock) {
-  icon->sprite = std::move(sprite);
-  lockObj->SetActive(isLock);
+void SkillIconItem::Refresh(Asset<Sprite> rSprite, bool rIsLock) {
+  icon->sprite = std::move(rSprite);
+  lockObj->SetActive(rIsLock);
 }
 
 void SkillDescriptionItem::Describe(Schema<SkillDescriptionItem>& s) {
@@ -44,9 +44,9 @@ void SkillDescriptionItem::Describe(Schema<SkillDescriptionItem>& s) {
   s.Setting("lockObj", &SkillDescriptionItem::lockObj);
 }
 
-void SkillDescriptionItem::Refresh(std::string_view description, bool isLock) {
-  descriptionTMP->SetText(description);
-  lockObj->SetActive(isLock);
+void SkillDescriptionItem::Refresh(std::string_view rDescription, bool rIsLock) {
+  descriptionTMP->SetText(rDescription);
+  lockObj->SetActive(rIsLock);
 }
 
 void PurchaseImageChange::Describe(Schema<PurchaseImageChange>& s) {

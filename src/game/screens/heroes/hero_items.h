@@ -18,7 +18,7 @@ class HeroCard final : public Component {
  public:
   static void Describe(Schema<HeroCard>& s);
 
-  void BeChoose(bool beChoose);  // Brings the rest of the card up to date too.
+  void BeChoose(bool rBeChoose);  // Brings the rest of the card up to date too.
 
   int index = 0;
   int purchasePrice = 0;  // In diamonds.
@@ -34,7 +34,7 @@ class SkillIconItem final : public Component {
  public:
   static void Describe(Schema<SkillIconItem>& s);
 
-  void Refresh(Asset<Sprite> sprite, bool isLock);
+  void Refresh(Asset<Sprite> rSprite, bool rIsLock);
 
   Ref<Image> icon;
   Ref<Object> lockObj;
@@ -46,7 +46,7 @@ class SkillDescriptionItem final : public Component {
  public:
   static void Describe(Schema<SkillDescriptionItem>& s);
 
-  void Refresh(std::string_view description, bool isLock);
+  void Refresh(std::string_view rDescription, bool rIsLock);
 
   Ref<Label> descriptionTMP;
   Ref<Object> lockObj;
@@ -57,7 +57,7 @@ class PurchaseImageChange final : public Component {
  public:
   static void Describe(Schema<PurchaseImageChange>& s);
 
-  void PurchasedChange(bool isPurchased) { image->sprite = At(icons, isPurchased ? 1 : 0); }
+  void PurchasedChange(bool rIsPurchased) { image->sprite = At(icons, rIsPurchased ? 1 : 0); }
 
   Ref<Image> image;
   std::vector<Asset<Sprite>> icons;

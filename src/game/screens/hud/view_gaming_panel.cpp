@@ -58,10 +58,10 @@ void ViewGamingPanel::OnOpenView(const NorvaneView::ViewParameters&) {
   RefreshHeroHP();
 }
 
-void ViewGamingPanel::RefreshProgress(float progress, int curWaveIndex, int maxWaveAmount) {
-  mWaveTMP->SetText(Format("{0} / {1}", curWaveIndex + 1, maxWaveAmount));
+void ViewGamingPanel::RefreshProgress(float rProgress, int rCurWaveIndex, int rMaxWaveAmount) {
+  mWaveTMP->SetText(Format("{0} / {1}", rCurWaveIndex + 1, rMaxWaveAmount));
   if (mProgressSlider)
-    Attempt("更新进度条时出错: ", [&] { mProgressSlider->SetFillAmount(progress); });
+    Attempt("更新进度条时出错: ", [&] { mProgressSlider->SetFillAmount(rProgress); });
 }
 
 void ViewGamingPanel::RefreshHeroHP() {

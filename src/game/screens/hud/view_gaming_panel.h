@@ -15,7 +15,7 @@ class ViewGamingPanel final : public NorvaneView::NV_AbstractModule, public Batt
  public:
   static void Describe(Schema<ViewGamingPanel>& s);
 
-  void RefreshProgress(float progress, int curWaveIndex, int maxWaveAmount) override;
+  void RefreshProgress(float rProgress, int rCurWaveIndex, int rMaxWaveAmount) override;
   void RefreshHeroHP() override;
   void ShowRed() override;
   void OpenUpgradePage() override {}  // The choice has a screen of its own.

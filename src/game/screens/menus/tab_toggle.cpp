@@ -16,10 +16,10 @@ void TabToggle::Describe(Schema<TabToggle>& s) {
   s.Setting("redPoint", &TabToggle::redPoint).Tooltip("A notice dot, hidden by a visit");
 }
 
-void TabToggle::Switch(bool isToggle) {
+void TabToggle::Switch(bool rIsToggle) {
   KillTweensOf(icon);
-  TweenAnchoredY(icon, isToggle ? kRaisedY : 0, kRiseSeconds);
-  tabName->SetActive(isToggle);
+  TweenAnchoredY(icon, rIsToggle ? kRaisedY : 0, kRiseSeconds);
+  tabName->SetActive(rIsToggle);
 }
 
 }  // namespace Quarrow

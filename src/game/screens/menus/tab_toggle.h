@@ -9,7 +9,7 @@ class TabToggle final : public Component {
  public:
   static void Describe(Schema<TabToggle>& s);
 
-  void Switch(bool isToggle);
+  void Switch(bool rIsToggle);
 
   Ref<RectTransform> icon;
   Ref<Object> tabName;

@@ -18,17 +18,17 @@ void TalentTreeItem::Describe(Schema<TalentTreeItem>& s) {
       .Tooltip("The same, for a talent not yet bought");
 }
 
-void TalentTreeItem::Init(const TalentTreeItemInfo& info, Ref<ViewTalentTreePanel> view) {
-  mView = view;
-  mInfo = info;
-  indexTMP->SetText(ToText(info.Index));
-  valueTMP->SetText(Format("+{0}", info.AddValue));
+void TalentTreeItem::Init(const TalentTreeItemInfo& rInfo, Ref<ViewTalentTreePanel> rView) {
+  mView = rView;
+  mInfo = rInfo;
+  indexTMP->SetText(ToText(rInfo.Index));
+  valueTMP->SetText(Format("+{0}", rInfo.AddValue));
 
-  const bool isBought = info.Index <= GameData::TalentUnlockProgress();
+  const bool isBought = rInfo.Index <= GameData::TalentUnlockProgress();
   gotSign->SetActive(isBought);
   frameImage->sprite = At(allFrameSprites, isBought ? 1 : 0);
   iconImage->sprite =
-      At(isBought ? allIconSprites : allIconGraySprites, static_cast<int>(info.Type));
+      At(isBought ? allIconSprites : allIconGraySprites, static_cast<int>(rInfo.Type));
 }
 
 void TalentTreeItem::OnBeginDrag(const PointerData& pointer) {

@@ -20,7 +20,7 @@ class TalentTreeItem final : public Component,
  public:
   static void Describe(Schema<TalentTreeItem>& s);
 
-  void Init(const TalentTreeItemInfo& info, Ref<ViewTalentTreePanel> view);
+  void Init(const TalentTreeItemInfo& rInfo, Ref<ViewTalentTreePanel> rView);
   const TalentTreeItemInfo& Info() const { return mInfo; }
 
   void OnPointerDown(const PointerData& pointer) override { mPressPosition = pointer.position; }

@@ -75,7 +75,7 @@ void ViewTalentTreePanel::CreateLinesAndPrizeItems() {
   }
 }
 
-void ViewTalentTreePanel::SetupPrizeItemsPositionAndState(bool isDirect) {
+void ViewTalentTreePanel::SetupPrizeItemsPositionAndState(bool rIsDirect) {
   const int bought = TalentsBought();
   for (int i = 0; i < Count(mAllTalentItems); ++i) {
     const Vec2 place(0, kFirstNodeY + kNodeSpacing * i);
@@ -92,7 +92,7 @@ void ViewTalentTreePanel::SetupPrizeItemsPositionAndState(bool isDirect) {
   // Near either end this lies out of range, and the scroll view stops it there.
   const float y = mContentRT->SizeDelta().y - kNodeSpacing * (bought - 1) + kScrollLead;
   KillTweensOf(mContentRT);
-  if (isDirect) {
+  if (rIsDirect) {
     mContentRT->SetAnchoredY(y);
   } else {
     TweenAnchoredY(mContentRT, y, kScrollSeconds);

@@ -26,7 +26,7 @@ class ViewTalentTreePanel final : public NorvaneView::NV_AbstractModule {
  private:
   void InitLayout();
   void CreateLinesAndPrizeItems();
-  void SetupPrizeItemsPositionAndState(bool isDirect);
+  void SetupPrizeItemsPositionAndState(bool rIsDirect);
   void RefreshUI();
   void OnClickUpgradeBtn();
 
