@@ -41,6 +41,12 @@ TextPainter::TextPainter() : mMaterial(Shader::Find(kShaderName)) {
   mMaterial.depthTest = false;
 }
 
+void TextPainter::MakeAsciiGlyphs() {
+  for (char32_t character = U'!'; character <= U'~'; ++character) {
+    mAtlas.OriginOf(Font::Current().GlyphFor(character));
+  }
+}
+
 void TextPainter::MakeQuads(const TextGeometry& geometry, const TextStyle& style, const Pose& pose,
                             float opacity) {
   mLetters.clear();

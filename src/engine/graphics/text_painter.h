@@ -17,6 +17,8 @@ class TextPainter final : public Service {
 
   TextPainter();
 
+  void MakeAsciiGlyphs();  // Any other glyph is made when it is first painted.
+
   // `target` is a DrawList or a Stage.
   template <class Target>
   void Paint(Target& target, const TextGeometry& geometry, const TextStyle& style, const Pose& pose,

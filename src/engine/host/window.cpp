@@ -59,6 +59,7 @@ Window::Window(const WindowSetup& setup)
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The window only shows a finished picture.
 
   const Vec2 size = FitToDesktop(setup.largestSize);
   mHandle.reset(SDL_CreateWindow(

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <utility>
 
 #include "engine/host/gl/painter.h"
+#include "engine/host/heap.h"
 #include "engine/host/sound_output.h"
 #include "engine/host/vibration_output.h"
 #include "engine/host/window_events.h"
@@ -27,63 +29,79 @@ struct WindowHost::Outputs {
   VibrationOutput vibration;
 };
 
-WindowHost::WindowHost(const WindowSetup& window, WorldSetup world)
-    : mWindow(window), mPainter(std::make_unique<Gl::Painter>()) {
-  StartWorld(std::move(world));
+WindowHost::WindowHost(const WindowSetup& window, WorldSetup world, const WarmUp& warmUp)
+    : mWorld(std::make_unique<World>(std::move(world), mClock)) {
+  // Loading the graphics driver is the longest part of the start, and the rest is done meanwhile.
+  std::future<void> memory = PrepareMemory();
+  std::future<void> reading = std::async(std::launch::async, [&] { warmUp.ReadContent(); });
+  mWindow = std::make_unique<Window>(window);
+  memory.get();
+  reading.get();
+
+  mPainter = std::make_unique<Gl::Painter>();
+  ConnectWorld();
+  warmUp.StartPictures(*mPainter);
 }
 
 WindowHost::~WindowHost() = default;
 
 void WindowHost::Run(WindowTool* tool) {
   WindowTool noTool;
-  if (!tool) tool = &noTool;
-
-  double lastStart = mClock.MonotonicSeconds();
-  double due = lastStart;
   while (!mClosing) {
-    tool->BetweenFrames();
-    TakeEvents(*tool);
-    const double start = mClock.MonotonicSeconds();
-    RunFrame(static_cast<float>(start - std::exchange(lastStart, start)), *tool);
-    ApplyWishes(*tool);
-
-    // A late frame is not made up for by hurrying the next.
-    const double now = mClock.MonotonicSeconds();
-    due = std::max(due + FramePeriod(mWorld->screen), now);
-    std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    AwaitFrame();
+    RunFrame(tool ? *tool : noTool);
   }
   mWorld->Quit();
 }
 
+// A late frame is not made up for by hurrying the next.
+void WindowHost::AwaitFrame() {
+  const double now = mClock.MonotonicSeconds();
+  std::this_thread::sleep_for(std::chrono::duration<double>(mFrameDue - now));
+  mFrameDue = std::max(mFrameDue, now) + FramePeriod(mWorld->screen);
+}
+
+void WindowHost::RunFrame(WindowTool& tool) {
+  tool.BetweenFrames();
+  TakeEvents(tool);
+  mWorld->screen.size = tool.ScreenSize(mWindow->SizeInPixels());
+  const double start = mClock.MonotonicSeconds();
+  mWorld->RunFrame(static_cast<float>(start - std::exchange(mFrameStart, start)),
+                   [&] { Present(tool); });
+  ApplyWishes(tool);
+}
+
 void WindowHost::StartWorld(WorldSetup setup) {
-  if (mWorld) mWorld->Quit();
+  mWorld->Quit();
   mOutputs.reset();
   mWorld.reset();
   mWorld = std::make_unique<World>(std::move(setup), mClock);
-  mWorld->screen.size = mWindow.SizeInPixels();
+  ConnectWorld();
+}
+
+void WindowHost::ConnectWorld() {
+  mWorld->screen.size = mWindow->SizeInPixels();
   mOutputs = std::make_unique<Outputs>();
+  mFrameStart = mClock.MonotonicSeconds();
 }
 
 void WindowHost::TakeEvents(WindowTool& tool) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) Close();
     if (!tool.TakeEvent(event)) {
-      PostToInput(event, mWindow.SizeInPoints(), mWindow.SizeInPixels(), Input::Current());
+      PostToInput(event, mWindow->SizeInPoints(), mWindow->SizeInPixels(), Input::Current());
     }
   }
 }
 
-void WindowHost::RunFrame(float realSeconds, WindowTool& tool) {
-  mWorld->screen.size = tool.ScreenSize(mWindow.SizeInPixels());
-  mWorld->RunFrame(realSeconds, [&] {
-    mOutputs->sound.Follow(Mixer::Current());
-    mOutputs->vibration.Follow(Vibrator::Current());
-    if (mWindow.IsMinimised()) return;
-    mPainter->Paint();
-    mPainter->Result().CopyTo(Gl::Framebuffer::kWindow);
-    tool.Draw();
-    mWindow.Present();
-  });
+void WindowHost::Present(WindowTool& tool) {
+  mOutputs->sound.Follow(Mixer::Current());
+  mOutputs->vibration.Follow(Vibrator::Current());
+  if (mWindow->IsMinimised()) return;
+  mPainter->Paint();
+  mPainter->Result().CopyTo(Gl::Framebuffer::kWindow);
+  tool.Draw();
+  mWindow->Present();
 }
 
 void WindowHost::ApplyWishes(const WindowTool& tool) const {

@@ -3,16 +3,13 @@
 
 #include <memory>
 
+#include "engine/host/warm_up.h"
 #include "engine/host/window.h"
 #include "engine/scene/world.h"
 
 union SDL_Event;
 
 namespace Quarrow {
-
-namespace Gl {
-class Painter;
-}
 
 // A program's own interface over the game, such as the workbench's.
 class WindowTool {
@@ -29,30 +26,36 @@ class WindowTool {
 class WindowHost {
  public:
   // Raises, saying what is missing, without a display or without GL ES 3.
-  WindowHost(const WindowSetup& window, WorldSetup world);
+  WindowHost(const WindowSetup& window, WorldSetup world, const WarmUp& warmUp = {});
   ~WindowHost();
 
   // Until the window is closed, SIGINT or SIGTERM comes, or Close is called. Then the world quits.
   void Run(WindowTool* tool = nullptr);
   void Close() { mClosing = true; }
 
+  // The two halves of Run's loop. The first sleeps until a frame is due.
+  void AwaitFrame();
+  void RunFrame(WindowTool& tool);
+
   void StartWorld(WorldSetup setup);  // The one before it quits.
 
   World& GetWorld() const { return *mWorld; }
-  const Window& GetWindow() const { return mWindow; }
+  const Window& GetWindow() const { return *mWindow; }
 
  private:
   struct Outputs;
 
+  void ConnectWorld();
   void TakeEvents(WindowTool& tool);
-  void RunFrame(float realSeconds, WindowTool& tool);
+  void Present(WindowTool& tool);
   void ApplyWishes(const WindowTool& tool) const;
 
-  Window mWindow;
+  std::unique_ptr<Window> mWindow;
   std::unique_ptr<Gl::Painter> mPainter;
   DeviceClock mClock;
   std::unique_ptr<World> mWorld;
   std::unique_ptr<Outputs> mOutputs;
+  double mFrameStart = 0, mFrameDue = 0;  // On the clock.
   bool mClosing = false;
 };
 

@@ -6,7 +6,7 @@
 namespace Quarrow {
 namespace {
 
-constexpr int kFilesAtATime = 8;
+constexpr int kFilesAtATime = 16;
 
 }  // namespace
 

@@ -23,4 +23,13 @@ WorldSetup SetUpGame(std::string dataFolder) {
           .scenes = {"Scenes/Boot", "Scenes/Game"}};
 }
 
+WarmUp GameWarmUp() {
+  return {.templateFolders = {"AssetBundles", "Prefabs", "Eff"},
+          .largePictures = {{"Art/Backgrounds/Meadow"},
+                            {"Art/Backgrounds/Hall"},
+                            {"Art/Backgrounds/Sky"},
+                            {"Art/Logo", 0.17f},
+                            {"Art/Rays", 0.57f}}};
+}
+
 }  // namespace Quarrow

@@ -1,10 +1,9 @@
 #include "engine/host/gl/painter.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 
+#include "engine/host/heap.h"
 #include "engine/scene/world.h"
 
 namespace Quarrow::Gl {
@@ -47,16 +46,6 @@ void ClearWhole(GLbitfield buffers) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(buffers);
-}
-
-// A software renderer takes and frees some megabytes in each frame. Left to itself, the allocator
-// hands them back to the system every time, which costs half a frame.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-  constexpr int kBytesKept = 32 << 20;
-  mallopt(M_TRIM_THRESHOLD, kBytesKept);
-  mallopt(M_MMAP_THRESHOLD, kBytesKept / 8);
-#endif
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class Painter {
   Painter();
 
   void Paint();  // At the size of the world's screen.
+  void Anticipate(const Asset<Sprite>& sprite, float scale) { mPictures.Anticipate(sprite, scale); }
 
   const Framebuffer& Result() const { return mResult; }
   int DrawCalls() const { return mDrawCalls; }

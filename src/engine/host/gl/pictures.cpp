@@ -46,6 +46,17 @@ Bitmap Bordered(const Bitmap& bitmap) {
 
 Bitmap WhiteBitmap() { return {1, 1, {Color32()}}; }
 
+int LevelFor(const Texture& drawing, float scale) {
+  const float side = std::max(drawing.Width(), drawing.Height());
+  const float wanted = std::max(kSmallestRaster / side, scale / kMostStretch);
+  return std::min(-FloorToInt(-std::log2(std::min(wanted, kLargestRaster))),
+                  FloorToInt(std::log2(kLargestRaster / side)));
+}
+
+Bitmap RasteriseLevel(const Texture& drawing, int level) {
+  return Rasterise(drawing, std::ldexp(1.f, level));
+}
+
 }  // namespace
 
 Pictures::Pictures() { mWhite = Pack(WhiteBitmap()); }
@@ -54,15 +65,10 @@ Region Pictures::Find(const Texture* texture, float scale) {
   if (!texture) return mWhite;
   if (!texture->IsDrawing()) return {Uploaded(*texture)};
 
-  const float side = std::max(texture->Width(), texture->Height());
-  const float wanted = std::max(kSmallestRaster / side, scale / kMostStretch);
-  const int level = std::min(-FloorToInt(-std::log2(std::min(wanted, kLargestRaster))),
-                             FloorToInt(std::log2(kLargestRaster / side)));
-  const float rasterScale = std::ldexp(1.f, level);
-
+  const int level = LevelFor(*texture, scale);
   const auto [entry, isNew] = mDrawings[texture->File()].levels.try_emplace(level);
   if (isNew) {
-    const Bitmap bitmap = RasteriseOrWhite(*texture, rasterScale);
+    const Bitmap bitmap = RasterOf(*texture, level);
     const bool small = std::max(bitmap.width, bitmap.height) <= kLargestPacked;
     entry->second = small ? Pack(bitmap) : Region{MakeTexture(bitmap)};
     entry->second.opaque =
@@ -71,11 +77,18 @@ Region Pictures::Find(const Texture* texture, float scale) {
   return entry->second;
 }
 
+void Pictures::Anticipate(const Asset<Sprite>& sprite, float scale) {
+  const Texture& drawing = sprite->GetTexture();
+  const int level = LevelFor(drawing, scale);
+  mDrawings[drawing.File()].anticipated[level] = std::async(
+      std::launch::async, [sprite, level] { return RasteriseLevel(sprite->GetTexture(), level); });
+}
+
 GLuint Pictures::Whole(const Texture* texture) {
   if (!texture || !texture->IsDrawing()) return Uploaded(texture ? *texture : mWhiteTexture);
   GLuint& whole = mDrawings[texture->File()].whole;
   if (!whole) {
-    whole = MakeTexture(RasteriseOrWhite(*texture, 1));
+    whole = MakeTexture(RasterOf(*texture, 0));
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -92,11 +105,14 @@ void Pictures::Age() {
                 [](const auto& entry) { return entry.second.idleFrames > kMostIdleFrames; });
 }
 
-Bitmap Pictures::RasteriseOrWhite(const Texture& texture, float scale) {
+// Plain white for a drawing that cannot be read.
+Bitmap Pictures::RasterOf(const Texture& texture, int level) {
+  Drawing& drawing = mDrawings[texture.File()];
   try {
-    return Rasterise(texture, scale);
+    auto begun = drawing.anticipated.extract(level);
+    return begun ? begun.mapped().get() : RasteriseLevel(texture, level);
   } catch (const Error& failure) {
-    if (!std::exchange(mDrawings[texture.File()].broken, true)) Log::Error(failure.what());
+    if (!std::exchange(drawing.broken, true)) Log::Error(failure.what());
     return WhiteBitmap();
   }
 }

@@ -4,10 +4,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <future>
 #include <map>
 #include <string>
 #include <unordered_map>
 
+#include "engine/graphics/sprite.h"
 #include "engine/host/bitmap.h"
 
 namespace Quarrow::Gl {
@@ -27,6 +29,9 @@ class Pictures {
   // that cannot be read, which is logged once.
   Region Find(const Texture* texture, float scale);
 
+  // Begins on another thread the raster that Find will need for that scale.
+  void Anticipate(const Asset<Sprite>& sprite, float scale);
+
   // A GL texture that holds this one alone, for meshes and for a shader's properties.
   GLuint Whole(const Texture* texture);
 
@@ -35,7 +40,8 @@ class Pictures {
 
  private:
   struct Drawing {
-    std::map<int, Region> levels;  // Level n has 2^n times the natural size.
+    std::map<int, Region> levels;                    // Level n has 2^n times the natural size.
+    std::map<int, std::future<Bitmap>> anticipated;  // By level.
     GLuint whole = 0;
     bool broken = false;
   };
@@ -46,7 +52,7 @@ class Pictures {
     int idleFrames = 0;
   };
 
-  Bitmap RasteriseOrWhite(const Texture& texture, float scale);
+  Bitmap RasterOf(const Texture& texture, int level);
   GLuint Uploaded(const Texture& texture);
   Region Pack(const Bitmap& bitmap);
 

@@ -119,10 +119,11 @@ void Program::FindProperties() {
 
 const Program* Programs::Find(const Material* material, bool forMeshes) {
   const Asset<Shader> chosen = material ? material->GetShader() : Asset<Shader>();
-  const auto [entry, isNew] = mPrograms.try_emplace({chosen ? chosen->file : "", forMeshes});
+  const std::string name = chosen ? chosen->Name() : forMeshes ? "Lit" : "Sprite";
+  const auto [entry, isNew] = mPrograms.try_emplace({name, forMeshes});
   if (isNew) {
     try {
-      entry->second.emplace(*(chosen ? chosen : Require(forMeshes ? "Lit" : "Sprite")), forMeshes);
+      entry->second.emplace(*(chosen ? chosen : Require(name)), forMeshes);
     } catch (const Error& failure) {
       Log::Error(failure.what());
     }

@@ -41,7 +41,7 @@ class Programs {
   const Program* Find(const Material* material, bool forMeshes);
 
  private:
-  std::map<std::pair<std::string, bool>, std::optional<Program>> mPrograms;  // By file.
+  std::map<std::pair<std::string, bool>, std::optional<Program>> mPrograms;  // By name.
 };
 
 }  // namespace Quarrow::Gl
