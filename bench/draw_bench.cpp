@@ -1,9 +1,17 @@
+// Drawing at 540 by 960, to the last pixel. The game's own frame is not timed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/host/offscreen_canvas.h"
+#include "game/screens/guide/tutorial.h"
+#include "game/services/game_data.h"
 #include "support/game/busy_battle.h"
+#include "support/game/menu_paths.h"
+#include "support/game/on_screen.h"
 
 namespace Quarrow {
 namespace {
@@ -11,31 +19,52 @@ namespace {
 constexpr Vec2 kScreenSize{540, 960};
 constexpr int kWarmUpFrames = 60;  // Shaders are compiled and pictures rasterised on first use.
 
-// Drawing 100 balls among 150 monsters, to the last pixel. The battle's own frame is not timed.
-void DrawFrame(benchmark::State& state) {
-  BusyBattle battle(100);
+void DrawEachFrame(benchmark::State& state, const std::function<void()>& step) {
   World::Current().screen.size = kScreenSize;
   OffscreenCanvas canvas;
   for (int i = 0; i < kWarmUpFrames; ++i) {
-    battle.Frame();
+    step();
     canvas.Render();
   }
 
   int mostDrawCalls = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    battle.Frame();
+    step();
     state.ResumeTiming();
     canvas.Render();
     mostDrawCalls = std::max(mostDrawCalls, canvas.DrawCalls());
   }
   state.counters["drawCalls"] = mostDrawCalls;
 }
-BENCHMARK(DrawFrame)
-    ->Iterations(200)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+
+// The software renderer works on every core, so its CPU time is several times the real time.
+void TimeAllThreads(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(200)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+// 100 balls among 150 monsters, with all their effects and damage numbers, under the HUD.
+void DrawFrame(benchmark::State& state) {
+  BusyBattle battle(100);
+  DrawEachFrame(state, [&] { battle.Frame(); });
+}
+BENCHMARK(DrawFrame)->Apply(TimeAllThreads);
+
+// The screen that those taps lead to.
+void DrawMenu(benchmark::State& state, const std::vector<std::string>& taps) {
+  GameWorld world;
+  GameData::SetGuideIndex(static_cast<int>(GuideStep::Finished));
+  world.Boot();
+  for (const std::string& button : taps) {
+    world.RunFor(1);
+    TapOn(world, button);
+  }
+  DrawEachFrame(state, [&] { world.Step(); });
+}
+BENCHMARK_CAPTURE(DrawMenu, begin, {})->Apply(TimeAllThreads);
+BENCHMARK_CAPTURE(DrawMenu, heroes, {kHeroesTab})->Apply(TimeAllThreads);
+BENCHMARK_CAPTURE(DrawMenu, hero, {kHeroesTab, Card(0)})->Apply(TimeAllThreads);
+BENCHMARK_CAPTURE(DrawMenu, talents, {kTalentsTab})->Apply(TimeAllThreads);
 
 }  // namespace
 }  // namespace Quarrow

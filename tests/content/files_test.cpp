@@ -20,6 +20,7 @@
 #include "game/services/tables/excel_data_mgr.h"
 #include "game/services/tables/monster_table.h"
 #include "game/services/tables/wave_table.h"
+#include "game/setup/game_setup.h"
 #include "game/sound/feedback_presets.h"
 #include "support/game/game_world.h"
 #include "view/abstract_view.h"
@@ -129,6 +130,18 @@ TEST(ShippedFiles, HoldTheLooksOfEveryBallAndOfEveryPairOfElements) {
   EXPECT_TRUE(LoadsAsTemplate("Prefabs/NormalTrail"));
   EXPECT_TRUE(ShootManager::BoomEff());
   EXPECT_TRUE(ShootManager::HealEff());
+}
+
+TEST(ShippedFiles, HoldAllThatTheGameWarmsUp) {
+  GameWorld world;
+  const WarmUp warmUp = GameWarmUp();
+  warmUp.ReadContent();
+  for (const std::string& folder : warmUp.templateFolders) {
+    EXPECT_TRUE(Resources::Locate(folder)) << folder;
+  }
+  for (const WarmUp::Picture& picture : warmUp.largePictures) {
+    EXPECT_TRUE(Resources::Load<Sprite>(picture.sprite)) << picture.sprite;
+  }
 }
 
 }  // namespace

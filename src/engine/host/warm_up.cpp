@@ -14,7 +14,7 @@ void WarmUp::ReadContent() const {
       Guard(nullptr, [&] { Resources::LoadTemplate(path); });
     }
   }
-  Guard(nullptr, [] { TextPainter::Current().MakeAsciiGlyphs(); });
+  if (asciiGlyphs) Guard(nullptr, [] { TextPainter::Current().MakeAsciiGlyphs(); });
 }
 
 void WarmUp::StartPictures(Gl::Painter& painter) const {

@@ -17,7 +17,7 @@ struct WarmUp {
     float height = 1;    // As it is shown, in heights of the screen.
   };
 
-  // Reads the templates and makes the common letters. It needs no window, and may run on any thread
+  // Reads the templates and makes the glyphs. It needs no window, and may run on any thread
   // while nothing else uses the current world.
   void ReadContent() const;
 
@@ -25,6 +25,7 @@ struct WarmUp {
   void StartPictures(Gl::Painter& painter) const;
 
   std::vector<std::string> templateFolders;
+  bool asciiGlyphs = false;
   std::vector<Picture> largePictures;  // Small ones are quick enough to make when they are shown.
 };
 

@@ -25,6 +25,7 @@ WorldSetup SetUpGame(std::string dataFolder) {
 
 WarmUp GameWarmUp() {
   return {.templateFolders = {"AssetBundles", "Prefabs", "Eff"},
+          .asciiGlyphs = true,
           .largePictures = {{"Art/Backgrounds/Meadow"},
                             {"Art/Backgrounds/Hall"},
                             {"Art/Backgrounds/Sky"},

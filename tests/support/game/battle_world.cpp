@@ -8,7 +8,6 @@
 namespace Quarrow {
 namespace {
 
-constexpr char kSlime[] = "1001";
 constexpr int kHeroLevels = 16;
 constexpr int kTutorialFinished = 7;
 constexpr float kForever = 1e9f;
@@ -16,7 +15,7 @@ constexpr float kForever = 1e9f;
 }  // namespace
 
 MonsterWaveCreateInfo Wave(int amount, float nextWaveTime, int health, int attack) {
-  return {0, amount, nextWaveTime, {kSlime}, {amount}, {health}, {attack}, 0, 0};
+  return {0, amount, nextWaveTime, {BattleWorld::kSlime}, {amount}, {health}, {attack}, 0, 0};
 }
 
 AttackAbility HitOf(int attack, const std::vector<BulletType>& types, int level) {
@@ -54,8 +53,8 @@ BattleWorld::BattleWorld(const BattleSetup& setup,
   if (!setup.shooting) ShootManager::Instance()->SetCanControl(false);
 }
 
-Ref<Monster> BattleWorld::Place(float x, float z, int health, int attack) {
-  const Ref<Monster> monster = Spawner().CreateMonster(kSlime);
+Ref<Monster> BattleWorld::Place(float x, float z, int health, int attack, const std::string& id) {
+  const Ref<Monster> monster = Spawner().CreateMonster(id);
   monster->Init({health, attack});
   monster->SetSpeed(0);
   Spawner().AddMonster(monster, {x, 0, z});

@@ -41,6 +41,7 @@ class BattleWorld : public GameWorld {
   static constexpr int kHeroAttack = 100;
   static constexpr int kHeroHealth = 1000;
 
+  static constexpr char kSlime[] = "1001";
   static constexpr int kMonsterHealth = 1'000'000;
 
   // `beforeStart` runs on the menus, just before the battle starts. No step of it has run after.
@@ -53,8 +54,9 @@ class BattleWorld : public GameWorld {
   static Hero& TheHero() { return *Level().hero; }
   static EGameStatus Status() { return Game().CurStatus(); }
 
-  // A slime on the ground. It stands still until SetSpeed(1), or ice, gives it a pace.
-  static Ref<Monster> Place(float x, float z, int health = kMonsterHealth, int attack = 1);
+  // A monster on the ground. It stands still until SetSpeed(1), or ice, gives it a pace.
+  static Ref<Monster> Place(float x, float z, int health = kMonsterHealth, int attack = 1,
+                            const std::string& id = kSlime);
 
   // The health that one hit takes, and all that a monster of full default health has lost.
   static int Strike(Ref<Monster> monster, const AttackAbility& hit);

@@ -11,6 +11,8 @@ namespace {
 constexpr int kOuterColumn = 4;
 constexpr int kFarthestRow = 20;
 constexpr int kCorridorEnd = 14;
+constexpr int kFirstMonsterId = 1001;
+constexpr int kMonsterKinds = 10;
 constexpr int kEndlessHealth = std::numeric_limits<int>::max();
 constexpr int kBallLevel = 3;
 constexpr float kWidestAim = 1.5f;  // Sideways for each unit ahead.
@@ -27,7 +29,8 @@ BusyBattle::BusyBattle(int balls, int monsters) : BallWorld({.shooting = true}) 
   for (int z = kFarthestRow; monsters > 0; --z) {
     for (int x = -kOuterColumn; x <= kOuterColumn && monsters > 0; ++x) {
       if (z <= kCorridorEnd && x == 0) continue;
-      mMonsters.push_back(Place(x, z, kEndlessHealth));
+      const std::string id = std::to_string(kFirstMonsterId + monsters % kMonsterKinds);
+      mMonsters.push_back(Place(x, z, kEndlessHealth, /*attack=*/1, id));
       --monsters;
     }
   }

@@ -7,9 +7,9 @@
 
 namespace Quarrow {
 
-// Monsters that neither walk nor die fill the lane but for a corridor up its middle. Every other
-// ball is plain, the rest run through all the types at level 3, and each is shot again as it comes
-// back.
+// Monsters of every ordinary kind, which neither walk nor die, fill the lane but for a corridor up
+// its middle. Every other ball is plain, the rest run through all the types at level 3, and each is
+// shot again as it comes back.
 class BusyBattle : public BallWorld {
  public:
   static constexpr int kMostMonsters = 150;
