@@ -51,7 +51,8 @@ void TriggerContacts::FindPairs() {
 
   // Two triggers that notice each other make one contact.
   std::ranges::sort(mPairs, {}, &Pair::key);
-  mPairs.erase(std::ranges::unique(mPairs, {}, &Pair::key).begin(), mPairs.end());
+  const auto same = [](const Pair& a, const Pair& b) { return a.key == b.key; };
+  mPairs.erase(std::unique(mPairs.begin(), mPairs.end(), same), mPairs.end());
 }
 
 // The listener of an earlier pair may have switched either collider off.

@@ -30,8 +30,10 @@ class CallBack {
 
   // Without the last occurrence of `removed`, if there is one.
   friend CallBack operator-(CallBack list, const CallBack& removed) {
-    const auto found = std::ranges::find_end(list.mTargets, removed.mTargets);
-    list.mTargets.erase(found.begin(), found.end());
+    auto& all = list.mTargets;
+    const auto& run = removed.mTargets;
+    const auto found = std::find_end(all.begin(), all.end(), run.begin(), run.end());
+    if (found != all.end()) all.erase(found, found + std::ssize(run));
     return list;
   }
 
