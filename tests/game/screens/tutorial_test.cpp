@@ -83,7 +83,7 @@ TEST(Tutorial, PointsAtTheUpgradeButtonOnlyWhileItIsShown) {
   FollowGuideTo(world, OnInfoPage("UpgradeBtn"), 4);
 }
 
-TEST(Tutorial, TheHoleAloneIsClearAndLetsThePointerThrough) {
+TEST(TutorialDrawing, TheHoleAloneIsClearAndLetsThePointerThrough) {
   MenuWorld world(GuideStep::StartBattle);
   const Vec2 screen(720, 960);
   world.GetWorld().screen.size = screen;
