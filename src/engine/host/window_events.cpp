@@ -35,8 +35,10 @@ void PostToInput(const SDL_Event& event, Vec2 sizeInPoints, Vec2 sizeInPixels, I
   };
   const auto postFinger = [&](Kind kind) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    input.Post(
-        {kind, toPixels({finger.x, finger.y}), static_cast<int>(finger.fingerId & kFingerMask)});
+    input.Post({.kind = kind,
+                .position = toPixels({finger.x, finger.y}),
+                .pointer = static_cast<int>(finger.fingerId & kFingerMask),
+                .isFinger = true});
   };
 
   switch (event.type) {

@@ -17,9 +17,10 @@ struct PointerEvent {
   enum class Kind { Move, Down, Up, Cancel, Wheel };
 
   Kind kind = Kind::Move;
-  Vec2 position;    // In screen pixels, from the bottom left.
-  int pointer = 0;  // Which mouse or finger. While one is down, the others are ignored.
-  float wheel = 0;  // Notches; positive is away from the user.
+  Vec2 position;          // In screen pixels, from the bottom left.
+  int pointer = 0;        // Which mouse or finger. While one is down, the others are ignored.
+  float wheel = 0;        // Notches; positive is away from the user.
+  bool isFinger = false;  // Once lifted, it is over nothing.
 };
 
 class Input final : public Service {

@@ -65,7 +65,9 @@ void PointerRouter::Dispatch(const PointerEvent& event) {
       return Press(hit);
     case Kind::Up:
       Move();
-      return Release(hit);
+      Release(hit);
+      if (event.isFinger) Hover({});
+      return;
     case Kind::Cancel:
       return Release({});
     case Kind::Wheel:

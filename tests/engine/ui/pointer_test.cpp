@@ -77,6 +77,11 @@ TEST(Pointer, EventsTravelToAncestorsEvenWhileTimeStands) {
   Input::Current().Post({PointerEvent::Kind::Cancel, kMiddle});
   world.Step();
   EXPECT_EQ(card->Take(), "enter down exit up ");
+
+  world.Press(kMiddle);
+  Input::Current().Post({.kind = PointerEvent::Kind::Up, .position = kMiddle, .isFinger = true});
+  world.Step();
+  EXPECT_EQ(card->Take(), "enter down up click exit ");
 }
 
 TEST(Pointer, AHandlerThatFailsIsLoggedAndTheOthersStillHear) {
