@@ -13,7 +13,7 @@ int main() {
   try {
     WorldSetup setup = SetUpGame(UserDataFolder("quarrow"));
     setup.seed = std::random_device()();
-    WindowHost({.title = "Quarrow"}, std::move(setup), GameWarmUp()).Run();
+    WindowHost({.title = "Quarrow", .icon = "Art/AppIcon"}, std::move(setup), GameWarmUp()).Run();
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     Log::Error(failure.what());

@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "engine/core/error.h"
 #include "engine/core/text.h"
 
 namespace Quarrow {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // SDL's rows run from the top down.
 void* RowOf(const SDL_Surface& surface, int y) {
@@ -43,13 +40,17 @@ Color32 Bitmap::At(int x, int y) const {
   return Quarrow::At(pixels, y * width + x);
 }
 
-void Bitmap::SavePng(const std::string& path) const {
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
+Surface Bitmap::ToSurface() const {
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                  SDL_FreeSurface);
   for (int y = 0; surface && y < height; ++y) {
     std::memcpy(RowOf(*surface, y), &pixels[y * width], width * sizeof(Color32));
   }
+  return surface;
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+  const Surface surface = ToSurface();
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
     throw Error(Format("Cannot write {0}: {1}", path, SDL_GetError()));
   }

@@ -6,6 +6,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/text.h"
+#include "engine/host/bitmap.h"
 
 namespace Quarrow {
 namespace {
@@ -88,6 +89,10 @@ Vec2 Window::SizeInPoints() const {
 }
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(Handle()) & SDL_WINDOW_MINIMIZED; }
+
+void Window::SetIcon(const Bitmap& icon) const {
+  SDL_SetWindowIcon(Handle(), icon.ToSurface().get());
+}
 
 void Window::Present() const { SDL_GL_SwapWindow(Handle()); }
 

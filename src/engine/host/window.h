@@ -10,8 +10,11 @@ struct SDL_Window;
 
 namespace Quarrow {
 
+struct Bitmap;
+
 struct WindowSetup {
   std::string title;
+  std::string icon;              // The resource path of a drawing. May be empty.
   Vec2 largestSize{1080, 1920};  // It opens in this shape, as large as fits the desktop.
 };
 
@@ -25,6 +28,7 @@ class Window {
   Vec2 SizeInPoints() const;
   bool IsMinimised() const;
 
+  void SetIcon(const Bitmap& icon) const;
   void Present() const;
 
   SDL_Window* Handle() const { return mHandle.get(); }

@@ -8,11 +8,13 @@
 #include <thread>
 #include <utility>
 
+#include "engine/host/bitmap.h"
 #include "engine/host/gl/painter.h"
 #include "engine/host/heap.h"
 #include "engine/host/sound_output.h"
 #include "engine/host/vibration_output.h"
 #include "engine/host/window_events.h"
+#include "engine/scene/resources.h"
 
 namespace Quarrow {
 namespace {
@@ -41,6 +43,9 @@ WindowHost::WindowHost(const WindowSetup& window, WorldSetup world, const WarmUp
   mPainter = std::make_unique<Gl::Painter>();
   ConnectWorld();
   warmUp.StartPictures(*mPainter);
+  if (window.icon.empty()) return;
+  if (const auto icon = Resources::Load<Texture>(window.icon))
+    mWindow->SetIcon(Rasterise(*icon, 1));
 }
 
 WindowHost::~WindowHost() = default;
