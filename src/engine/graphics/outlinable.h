@@ -7,9 +7,15 @@ namespace Quarrow {
 
 class Outlinable final : public Component {
  public:
-  static void Describe(Schema<Outlinable>& s) { s.Setting("_PublicColor", &Outlinable::fillColor); }
+  static void Describe(Schema<Outlinable>& s) {
+    s.Setting("_PublicColor", &Outlinable::fillColor);
+    s.Setting("strength", &Outlinable::strength).Range(0, 1).Tooltip("The wash at full alpha");
+  }
+
+  Color Wash() const { return {fillColor.r, fillColor.g, fillColor.b, fillColor.a * strength}; }
 
   Color fillColor{1, 1, 1, 0};  // "_PublicColor".
+  float strength = 1;
 };
 
 }  // namespace Quarrow

@@ -64,7 +64,7 @@ class SceneWalk {
       }
       if (!component->IsEnabled()) continue;
       if (role == Role::Animator) static_cast<Animator&>(*component).AddChanges(mChanges);
-      if (role == Role::Outlinable) fill = ToBytes(static_cast<Outlinable&>(*component).fillColor);
+      if (role == Role::Outlinable) fill = ToBytes(static_cast<Outlinable&>(*component).Wash());
     }
     return true;
   }
