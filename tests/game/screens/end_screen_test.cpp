@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/camera.h"
 #include "game/screens/battle_screens.h"
 #include "game/screens/ending/reward_affix.h"
+#include "game/screens/menu_world.h"
 #include "game/sound/sound_support.h"
 
 namespace Quarrow {
@@ -68,6 +70,23 @@ TEST(EndScreens, PayTheClearedWavesOnceAndOnlyAVictoryMovesOn) {
     EXPECT_EQ(GameData::PlayerMoney(), coins + c.coins);
     EXPECT_EQ(GameData::PlayerDiamond(), diamonds + c.diamonds);
     EXPECT_EQ(GameData::CurGameLevel(), c.level);
+  }
+}
+
+TEST(EndScreens, ASecondTapStartsNoBattle) {
+  for (const Vec2& shape : kScreenShapes) {
+    BattleWorld world(PayingLevel());
+    world.GetWorld().screen.size = shape;
+    End(world, kDefeat, 0);
+    world.RunFor(2);
+    const Object& button = ObjectAt(kDefeat.button);
+    const Vec3 lowDown = button.WorldPose().ToOuter(Vec3(0, 0.85f * RectOf(button).min.y, 0));
+    const Vec2 point = button.GetInParents<Camera>()->WorldToScreenPoint(lowDown);
+    for (int tap = 0; tap < 2; ++tap) {
+      world.Tap(point);
+      world.RunFor(kSettleTime);
+      EXPECT_TRUE(IsShown("BeginPanel")) << "tap " << tap << " at " << shape.x;
+    }
   }
 }
 

@@ -40,6 +40,7 @@ TEST(TalentScreen, TheTrackShowsWhatIsBought) {
     const TalentTreeItem& node = *TalentNode(row);
     const auto& icons = row < 2 ? node.allIconSprites : node.allIconGraySprites;
     EXPECT_EQ(node.gotSign->IsActive(), row < 2);
+    EXPECT_EQ(node.nextSign->IsActive(), row == 2);
     EXPECT_EQ(node.frameImage->sprite, node.allFrameSprites[row < 2]);
     EXPECT_EQ(node.iconImage->sprite, icons[static_cast<int>(TalentRows()[row].Type)]);
     EXPECT_EQ(node.indexTMP->GetText(), ToText(row + 1));

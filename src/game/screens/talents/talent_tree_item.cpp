@@ -11,6 +11,7 @@ void TalentTreeItem::Describe(Schema<TalentTreeItem>& s) {
   s.Setting("indexTMP", &TalentTreeItem::indexTMP);
   s.Setting("valueTMP", &TalentTreeItem::valueTMP);
   s.Setting("gotSign", &TalentTreeItem::gotSign).Tooltip("Shows once the talent is bought");
+  s.Setting("nextSign", &TalentTreeItem::nextSign).Tooltip("Shows while it is the next to buy");
   s.Setting("buyEffect", &TalentTreeItem::buyEffect).Tooltip("Activated as the talent is bought");
   s.Setting("allFrameSprites", &TalentTreeItem::allFrameSprites).Tooltip("Not bought, then bought");
   s.Setting("allIconSprites", &TalentTreeItem::allIconSprites).Tooltip("Attack, health, armour");
@@ -24,8 +25,10 @@ void TalentTreeItem::Init(const TalentTreeItemInfo& rInfo, Ref<ViewTalentTreePan
   indexTMP->SetText(ToText(rInfo.Index));
   valueTMP->SetText(Format("+{0}", rInfo.AddValue));
 
-  const bool isBought = rInfo.Index <= GameData::TalentUnlockProgress();
+  const int bought = GameData::TalentUnlockProgress();
+  const bool isBought = rInfo.Index <= bought;
   gotSign->SetActive(isBought);
+  nextSign->SetActive(rInfo.Index - 1 == bought);
   frameImage->sprite = At(allFrameSprites, isBought ? 1 : 0);
   iconImage->sprite =
       At(isBought ? allIconSprites : allIconGraySprites, static_cast<int>(rInfo.Type));
