@@ -46,7 +46,9 @@ void Object::SetParent(Ref<Object> parent) {
     throw Error("'" + mName + "' cannot go under '" + adopter.mName + "'");
   }
   adopter.Adopt(Detach());
-  for (const Ref<Component>& component : GetAll<Component>()) component->OnReparented();
+  for (const Ref<Component>& component : GetAll<Component>()) {
+    Guard(component.Get(), [&] { component->OnReparented(); });
+  }
   CurrentScene().Refresh(*this);
 }
 

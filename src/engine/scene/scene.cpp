@@ -159,10 +159,14 @@ void Scene::DestroyDoomed() {
 }
 
 void Scene::DestroyAll(bool evenKept) {
-  for (const auto& object : mTop->mChildren) {
-    if (evenKept || !object->mKept) Doom(*object, 0);
+  // Hooks may make objects as theirs go, and those belong to the scene that is ending.
+  constexpr int kMostRounds = 8;
+  for (int round = 0; round < kMostRounds; ++round) {
+    for (const auto& object : mTop->mChildren) {
+      if (evenKept || !object->mKept) Doom(*object, 0);
+    }
+    DestroyDoomed();
   }
-  DestroyDoomed();
 }
 
 void Scene::RunDestroyHooks(Object& tree) {

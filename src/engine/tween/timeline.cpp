@@ -69,7 +69,14 @@ void Timeline::Seek(double time, int outerLaps) {
     mLoop = loop;
     SeekParts(progress * mLoopLength, lapsBefore(loop));
   }
-  if (onUpdate && !mKilled) onUpdate();
+  if (onUpdate && !mKilled) RunUpdateCallback();
+}
+
+// Out of its place while it runs, since it may complete this very tween, which seeks again.
+void Timeline::RunUpdateCallback() {
+  std::function<void()> callback = std::exchange(onUpdate, {});
+  callback();
+  if (!onUpdate) onUpdate = std::move(callback);
 }
 
 void Timeline::SeekParts(double time, int laps) {

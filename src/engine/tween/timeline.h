@@ -49,6 +49,7 @@ class Timeline {
   double Length() const { return delay + mLoopLength * std::max(loops, 1); }
   void Seek(double time, int outerLaps);
   void SeekParts(double time, int laps);
+  void RunUpdateCallback();
 
   double mLoopLength;
   std::function<Motion()> mBegin;  // Reads the start value; called when the run begins.

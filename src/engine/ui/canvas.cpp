@@ -144,8 +144,9 @@ Ref<Object> Canvas::HitAt(Vec2 screenPoint) const {
 void Canvas::FitScreen() {
   RectTransform& transform = *Owner().GetOrAdd<RectTransform>();
   const Vec2 size = Size();
-  if (transform.SizeDelta() == size) return;
-  transform.SetAnchoredPosition(size * transform.Pivot());
+  const Vec2 position = size * transform.Pivot();
+  if (transform.SizeDelta() == size && transform.AnchoredPosition() == position) return;
+  transform.SetAnchoredPosition(position);
   transform.SetSizeDelta(size);
 }
 

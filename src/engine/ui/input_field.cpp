@@ -25,6 +25,7 @@ void InputField::SetText(std::string text) {
 
 void InputField::OnUpdate() {
   if (!mFocused) return;
+  Input::Current().wantsText = true;  // The field that had the focus before may have let go late.
   TakeTyping();
   if (Input::Current().KeyWentDown(Key::Return) || PressedElsewhere()) EndEditing();
 }

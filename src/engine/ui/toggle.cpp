@@ -27,7 +27,8 @@ void Toggle::SetIsOn(bool isOn) {
   }
   ShowState();
   onValueChanged.Invoke(isOn);
-  (isOn ? onSwitchedOn : onSwitchedOff).Invoke();
+  // A listener that switched it back has had that change signalled already.
+  if (mIsOn == isOn) (isOn ? onSwitchedOn : onSwitchedOff).Invoke();
 }
 
 void Toggle::OnEnable() {

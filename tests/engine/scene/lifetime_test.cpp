@@ -132,6 +132,29 @@ TEST(SceneLoad, EndsTheOldSceneFirstButForWhatIsKept) {
   EXPECT_THROW(world.GetWorld().LoadScene(1), Error);
 }
 
+TEST(SceneLoad, TakesAlongWhatTheOldSceneMakesAsItEnds) {
+  TestWorld world({.scenes = {"Empty"}});
+  world.WriteContent("Empty.yaml", "children:");
+  Probe::Named("monster")->on["destroy"] = [] { Probe::Named("debris"); };
+
+  world.Step();
+  EXPECT_FALSE(Object::Find("debris"));
+  EXPECT_THAT(Diary::Take(), ::testing::EndsWith("debris.disable debris.destroy"));
+}
+
+TEST(Tree, AMoveToAnotherParentIsFinishedThoughAHookRaises) {
+  struct Homesick final : Component {
+    void OnReparented() override { throw Error("oops"); }
+  };
+  TestWorld world;
+  const Ref<Object> child = Object::Create("child");
+  child->Add<Homesick>();
+
+  child->SetParent(world.Spawn("active: false"));
+  EXPECT_FALSE(child->IsActive());
+  EXPECT_THAT(world.TakeErrors(), ::testing::ElementsAre("Homesick on 'child': oops"));
+}
+
 TEST(Tree, PosesComposeAndFollowTheParent) {
   TestWorld world;
   const Ref<Object> parent = world.Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}");

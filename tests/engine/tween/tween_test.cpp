@@ -134,6 +134,16 @@ TEST_F(Tweens, CallbacksMayKillStartDestroyAndRaise) {
   EXPECT_THAT(world.TakeErrors(), ::testing::ElementsAre("'Target': oops"));
 }
 
+TEST_F(Tweens, OneMayCompleteItselfFromItsUpdateCallback) {
+  int completions = 0;
+  Tween self;
+  self = To(8, 2).OnUpdate([&] { self.Kill(Finish::Complete); }).OnComplete([&] { ++completions; });
+  world.Step();
+  EXPECT_EQ(value, 8);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(self.IsActive());
+}
+
 TEST_F(Tweens, AnEndlessOneOfNoLengthDoesNotHang) {
   Sequence(object).Append(To(1, 0)).SetLoops(kEndless);
   To(1, -1).SetLoops(kEndless, Repeat::Yoyo);

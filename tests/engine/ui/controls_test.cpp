@@ -29,6 +29,18 @@ TEST(Toggle, InAGroupOneGoesOffBeforeTheNextComesOn) {
   EXPECT_THAT(heard, ElementsAre("A on", "A off", "B on"));
 }
 
+TEST(Toggle, SwitchedBackByAListenerSignalsItsTrueStateLast) {
+  CanvasWorld world;
+  const auto toggle = Part<Toggle>(world.Show("Toggle:"));
+  std::vector<std::string> heard;
+  toggle->onValueChanged.AddListener([&](bool) { toggle->SetIsOn(false); });
+  toggle->onSwitchedOn.AddListener([&] { heard.emplace_back("on"); });
+  toggle->onSwitchedOff.AddListener([&] { heard.emplace_back("off"); });
+
+  toggle->SetIsOn(true);
+  EXPECT_THAT(heard, ElementsAre("off"));
+}
+
 TEST(Toggle, StartsFromItsPreferenceAndRunsWhatATemplateBinds) {
   constexpr std::string_view kSwitch = R"(
     Image:
@@ -79,6 +91,18 @@ TEST(InputField, TakesWholeCharactersWhileItHasTheFocus) {
   EXPECT_THAT(ended, ElementsAre("12关", "12"));
   EXPECT_EQ(Part<Text>(box, "Label")->GetText(), "12");
   EXPECT_FALSE(input.wantsText);
+}
+
+TEST(InputField, KeepsTheKeyboardWhenAQuickTapMovesTheFocus) {
+  CanvasWorld world;
+  world.Show("{RectTransform: {position: [-200, 0], size: 200}, Image: , InputField: }");
+  world.Show("{RectTransform: {position: [200, 0], size: 200}, Image: , InputField: }");
+  world.Tap({740, 960});
+
+  Input::Current().Post({PointerEvent::Kind::Down, {340, 960}});
+  Input::Current().Post({PointerEvent::Kind::Up, {340, 960}});
+  world.RunFor(0.1f);
+  EXPECT_TRUE(Input::Current().wantsText);
 }
 
 TEST(RichText, KeepsEditsToItsCharactersUntilItChanges) {

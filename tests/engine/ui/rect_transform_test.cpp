@@ -94,5 +94,11 @@ TEST(UITweens, OneOfAnAxisOrOfAlphaLeavesTheRestAlone) {
   EXPECT_EQ(Part<CanvasGroup>(item)->Alpha(), 0.5f);
 }
 
+TEST(Canvas, CoversTheScreenThoughItsFileGivesItTheScreensSize) {
+  TestWorld world;
+  const auto canvas = world.Spawn("{RectTransform: {size: [1080, 1920]}, Canvas: }");
+  EXPECT_THAT(canvas->Position(), IsAt(540, 960));
+}
+
 }  // namespace
 }  // namespace Quarrow
