@@ -23,15 +23,6 @@ T Along(const std::vector<T>& values, float share, const T& fallback) {
   return Lerp(values[index], values[index + 1], place - index);
 }
 
-const Material& AdditiveMaterial() {
-  static const Material kAdditive = [] {
-    Material material;
-    material.blend = Blend::Additive;
-    return material;
-  }();
-  return kAdditive;
-}
-
 }  // namespace
 
 void ParticleSystem::Burst::Describe(Schema<Burst>& s) {
@@ -66,7 +57,6 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
   s.Setting("sprite", &ParticleSystem::sprite);
   s.Setting("facing", &ParticleSystem::facing);
   s.Setting("stretch", &ParticleSystem::stretch);
-  s.Setting("additive", &ParticleSystem::additive);
   s.Setting("colors", &ParticleSystem::colors).Tooltip("Each particle takes one");
   s.Setting("colorOverLife", &ParticleSystem::colorOverLife);
   s.Include<Renderer>();
@@ -214,7 +204,7 @@ void ParticleSystem::DrawParticle(Stage& stage, const Pose& pose, const Particle
   stage.AddQuad(position, (right * cosine + up * sine) * half,
                 (up * cosine - right * sine) * (half * stretch),
                 particle.color * Along(colorOverLife, share, kWhite), TextureOf(sprite),
-                additive && !material ? &AdditiveMaterial() : material.Get());
+                material.Get());
 }
 
 }  // namespace Quarrow

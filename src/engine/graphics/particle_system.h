@@ -2,8 +2,8 @@
 // from a generator of their own.
 //
 //   ParticleSystem:
-//     sprite: Art/Particles/Spark
-//     additive: true
+//     sprite: Art/Effects/Spark
+//     material: {blend: Additive}
 //     bursts: [{time: 0, count: 12}]
 //     lifetime: [0.3, 0.5]            # A pair is a range, from which each particle draws.
 //     speed: [2, 4]
@@ -84,7 +84,6 @@ class ParticleSystem final : public Renderer {
   Asset<Sprite> sprite;
   Facing facing = Facing::Camera;
   float stretch = 1;
-  bool additive = false;      // Unless there is a material.
   std::vector<Color> colors;  // Each particle takes one.
   std::vector<Color> colorOverLife;
 

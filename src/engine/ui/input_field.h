@@ -18,7 +18,6 @@ class InputField final : public Component, public ClickHandler {
 
   const std::string& GetText() const { return mText; }
   void SetText(std::string text);
-  bool IsFocused() const { return mFocused; }
 
   void OnEnable() override { Show(); }
   void OnUpdate() override;

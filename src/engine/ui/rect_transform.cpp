@@ -74,18 +74,6 @@ void RectTransform::Describe(Schema<RectTransform>& s) {
   s.Setting("size", &RectTransform::mSizeDelta).Tooltip("Added to what the anchor spans");
 }
 
-void RectTransform::SetAnchor(const Anchor& anchor) {
-  AdoptOutsideMove();
-  mAnchor = anchor;
-  Settle();
-}
-
-void RectTransform::SetPivot(Vec2 pivot) {
-  AdoptOutsideMove();
-  mPivot = {pivot, pivot};
-  Settle();
-}
-
 Vec2 RectTransform::AnchoredPosition() const {
   const Vec2 local(Owner().LocalPosition());
   if (local == mPlacedAt) return mAnchoredPosition;

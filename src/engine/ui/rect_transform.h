@@ -37,9 +37,7 @@ class RectTransform final : public Component {
   static void Describe(Schema<RectTransform>& s);
 
   const Anchor& GetAnchor() const { return mAnchor; }
-  void SetAnchor(const Anchor& anchor);
   Vec2 Pivot() const { return mPivot.min; }
-  void SetPivot(Vec2 pivot);
 
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);

@@ -17,11 +17,6 @@ Tween TweenAnchoredPosition(Ref<RectTransform> target, Vec2 end, float seconds) 
                        &RectTransform::SetAnchoredPosition, end, seconds);
 }
 
-Tween TweenAnchoredX(Ref<RectTransform> target, float end, float seconds) {
-  const auto x = [](const RectTransform& transform) { return transform.AnchoredPosition().x; };
-  return TweenProperty(target, x, &RectTransform::SetAnchoredX, end, seconds);
-}
-
 Tween TweenAnchoredY(Ref<RectTransform> target, float end, float seconds) {
   const auto y = [](const RectTransform& transform) { return transform.AnchoredPosition().y; };
   return TweenProperty(target, y, &RectTransform::SetAnchoredY, end, seconds);

@@ -9,7 +9,6 @@
 namespace Quarrow {
 
 Tween TweenAnchoredPosition(Ref<RectTransform> target, Vec2 end, float seconds);
-Tween TweenAnchoredX(Ref<RectTransform> target, float end, float seconds);
 Tween TweenAnchoredY(Ref<RectTransform> target, float end, float seconds);
 Tween TweenAnchoredShake(Ref<RectTransform> target, Shake shake, float seconds);
 

@@ -153,6 +153,7 @@ TEST(Material, ReadsWhatItWrites) {
 
 TEST(Material, ARenderersOwnCopyLeavesOthersAlone) {
   TestWorld world;
+  world.WriteContent("Materials/Lit.yaml", "shader: Lit");
   const auto first = world.Spawn("MeshRenderer: {material: Materials/Lit}")->Get<MeshRenderer>();
   first->OwnMaterial()->SetColor(kBlack);
   const auto copy = Instantiate(first);

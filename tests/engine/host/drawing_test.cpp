@@ -62,7 +62,7 @@ TEST_F(Drawing, NearerMeshesHideFartherThingsAndSpritesGoByLayerAndOrder) {
   square(50, "color: '#00F', sortingOrder: 1");
   square(60, "color: '#FF0'");
   square(70, "color: '#0FF', sortingOrder: 9, sortingLayerName: Background");
-  square(80, "color: '#F00', sortingOrder: 2, material: Materials/Additive");
+  square(80, "color: '#F00', sortingOrder: 2, material: {blend: Additive}");
   Draw();
   EXPECT_THAT((std::array{At(5, 50), At(25, 50), At(35, 50), At(55, 50), At(65, 50), At(75, 50),
                           At(85, 50)}),
@@ -155,9 +155,9 @@ TEST_F(Drawing, CubesOfManyColoursShareOneDrawCallAndSmallPicturesAnother) {
         Instantiate(cube->Get<MeshRenderer>(), Vec3(i % 100 + 0.5f, i / 100 + 0.5f, -1));
     copy->OwnMaterial()->SetColor({i / 1999.f, 1, 0, 1});
   }
-  for (const char* name : {"Glow", "Dot", "Spark", "Ring"}) {
+  for (const char* name : {"Flame", "Puff", "Spark", "Wave"}) {
     world.Spawn(
-        Format("{position: 50, scale: 9, SpriteRenderer: {sprite: Art/Particles/{0}}}", name));
+        Format("{position: 50, scale: 9, SpriteRenderer: {sprite: Art/Effects/{0}}}", name));
   }
   Draw();
   EXPECT_EQ(canvas.DrawCalls(), 2);
@@ -172,7 +172,7 @@ TEST_F(Drawing, AFewOfEachOfManyMeshesShareADrawCall) {
 position: [70, 50, 0]
 scale: 20
 Outlinable: {_PublicColor: "#00F"}
-MeshFilter: {mesh: Models/Sphere}
+MeshFilter: {mesh: {shapes: [{sphere: 1}]}}
 MeshRenderer: {material: {}}
 )");
   Draw();
