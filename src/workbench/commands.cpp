@@ -59,17 +59,10 @@ Command Resolve(const CommandName& name) {
               menuText, "command of " + className)};
 }
 
-std::string Labelled(const Log::Line& line) {
-  if (line.level == Log::Level::Info) return line.text;
-  return (line.level == Log::Level::Error ? "error: " : "warning: ") + line.text;
-}
-
 // A class that the scene lacks gets an object of its own.
 Component& FindOrAdd(const ComponentType& type) {
-  for (const Ref<Component>& component : FindAll<Component>()) {
-    if (&component->Type() == &type) return *component;
-  }
-  return Object::Create(type.description.name)->Add(type);
+  const Ref<Component> first = FindFirst(type);
+  return first ? *first : Object::Create(type.description.name)->Add(type);
 }
 
 void Run(const Command& command, Draft& draft) {
@@ -99,7 +92,7 @@ bool RunCommands(const std::vector<CommandName>& names, Draft& draft, std::ostre
   bool started = false, clean = true;
   const Log::Listener listener([&](const Log::Line& line) {
     if (line.level == Log::Level::Error) clean = false;
-    if (started || line.level != Log::Level::Info) out << Labelled(line) << '\n';
+    if (started || line.level != Log::Level::Info) out << line.Labelled() << '\n';
   });
 
   HeadlessHost host(draft.Begin(Mode::Play));

@@ -28,11 +28,6 @@ void RegisterEveryComponent() {
   RegisterToolComponents();
 }
 
-std::string ScenePathOf(const Object& object) {
-  const Ref<Object> parent = object.Parent();
-  return parent ? ScenePathOf(*parent) + "/" + object.Name() : object.Name();
-}
-
 Draft::Draft() {
   RegisterEveryComponent();
   DiscardChanges();
@@ -50,7 +45,7 @@ WorldSetup Draft::Begin(Mode mode) {
 }
 
 void Draft::KeepChange(const Object& object, const std::vector<std::string>& keys, Node value) {
-  const std::string path = ScenePathOf(object);
+  const std::string path = object.Path();
   if (mMode != Mode::Edit || !Resources::LoadTemplate(kShippedScene)->FindChild(path)) return;
 
   Node* entry = &FindOrAdd(FindOrAdd(mScene, "children"), path);

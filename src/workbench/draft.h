@@ -23,9 +23,6 @@ enum class Mode {
 
 void RegisterEveryComponent();  // The game's and the tools'.
 
-// The names from the top of the scene down to an object: "Canvas/Guide".
-std::string ScenePathOf(const Object& object);
-
 class Draft {
  public:
   Draft();

@@ -10,16 +10,18 @@ std::vector<const std::function<void(const Line&)>*> gListeners;
 
 }  // namespace
 
+std::string Line::Labelled() const {
+  constexpr const char* kLabels[] = {"", "warning: ", "error: "};
+  return kLabels[static_cast<int>(level)] + text;
+}
+
 void Write(Level level, std::string text) {
   const Line line{level, std::move(text)};
   if (gListeners.empty()) Print(line);
   for (const auto* hear : gListeners) (*hear)(line);
 }
 
-void Print(const Line& line) {
-  constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
-  std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(line.level)], line.text.c_str());
-}
+void Print(const Line& line) { std::fprintf(stderr, "%s\n", line.Labelled().c_str()); }
 
 Listener::Listener(std::function<void(const Line&)> hear) : mHear(std::move(hear)) {
   gListeners.push_back(&mHear);

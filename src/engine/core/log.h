@@ -12,6 +12,8 @@ namespace Quarrow::Log {
 enum class Level { Info, Warning, Error };
 
 struct Line {
+  std::string Labelled() const;  // After "warning: " or "error: ", if it is one.
+
   Level level;
   std::string text;
 };

@@ -83,6 +83,8 @@ bool Object::IsWithin(const Object& ancestor) const {
   return this == &ancestor || (mParent && mParent->IsWithin(ancestor));
 }
 
+std::string Object::Path() const { return Parent() ? mParent->Path() + "/" + mName : mName; }
+
 int Object::SiblingIndex() const {
   if (!mParent) return 0;
   // From the back, where the short-lived objects are.
@@ -116,6 +118,13 @@ Component& Object::Add(const ComponentType& type) {
   Component& component = Attach(type);
   if (mActive) CurrentScene().Refresh(component);
   return component;
+}
+
+Ref<Component> Object::Get(const ComponentType& type) const {
+  for (const auto& component : mComponents) {
+    if (component->mType == &type) return *component;
+  }
+  return {};
 }
 
 void Object::SendMessage(std::string_view operation, Ref<Object> argument) {

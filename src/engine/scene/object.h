@@ -60,6 +60,7 @@ class Object final : public Entity {
   Ref<Object> FindChild(std::string_view path) const;  // "A/B", inactive ones too; "" is itself.
   bool IsWithin(const Object& ancestor) const;         // True for itself.
 
+  std::string Path() const;  // From the top: "Canvas/Guide".
   int SiblingIndex() const;
   void SetSiblingIndex(int index);  // Clamped.
   void MakeFirstSibling() { SetSiblingIndex(0); }
@@ -113,6 +114,8 @@ class Object final : public Entity {
     }
     return {};
   }
+
+  Ref<Component> Get(const ComponentType& type) const;  // Of exactly that class.
 
   template <class T>
   Ref<T> GetOrAdd() {

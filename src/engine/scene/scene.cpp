@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/core/lists.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/routine_runner.h"
 
@@ -181,10 +182,7 @@ void Scene::Strike(Object& tree) {
   tree.Walk(Inactive::Include, [this](const Object& object) {
     for (const auto& component : object.mComponents) {
       component->mDestroyed = true;
-      const int type = component->Type().index;
-      if (component->mEnrolled && std::ranges::count(mThinnedTypes, type) == 0) {
-        mThinnedTypes.push_back(type);
-      }
+      if (component->mEnrolled) AddOnce(mThinnedTypes, component->Type().index);
     }
   });
 }
@@ -198,6 +196,15 @@ void Scene::ForgetStruck() {
   for (ComponentList* list : {&mAwaitingFirstFrame, &mFixedSteppers, &mUpdaters, &mLateUpdaters}) {
     thin(*list);
   }
+}
+
+Ref<Component> FindFirst(const ComponentType& type) {
+  const auto& byType = World::Current().GetScene().ComponentsByType();
+  if (!HasIndex(byType, type.index)) return {};
+  for (Component* component : byType[type.index]) {
+    if (component->Owner().IsActive()) return component;
+  }
+  return {};
 }
 
 }  // namespace Quarrow

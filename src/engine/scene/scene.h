@@ -97,4 +97,6 @@ Ref<T> FindFirst() {
   return first;
 }
 
+Ref<Component> FindFirst(const ComponentType& type);  // Of exactly that class.
+
 }  // namespace Quarrow

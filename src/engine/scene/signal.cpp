@@ -6,20 +6,8 @@
 namespace Quarrow {
 namespace {
 
-Ref<Component> OnObject(const Object& object, const ComponentType& type) {
-  for (const auto& component : object.Components()) {
-    if (&component->Type() == &type) return *component;
-  }
-  return {};
-}
-
 Ref<Component> InScene(const ComponentType& type) {
-  const auto& byType = World::Current().GetScene().ComponentsByType();
-  if (HasIndex(byType, type.index)) {
-    for (Component* component : byType[type.index]) {
-      if (component->Owner().IsActive()) return component;
-    }
-  }
+  if (const Ref<Component> first = FindFirst(type)) return first;
   throw Error(Format("The scene has no {0} for a bound call", type.description.name));
 }
 
@@ -27,33 +15,35 @@ Ref<Component> InScene(const ComponentType& type) {
 
 void BoundCalls::ReadFrom(const Node& node, const Place& place) {
   mCalls.clear();
-  for (const Node& item : node.Items()) {
-    for (const Node& entry : item.Entries()) {
-      if (entry.key != "call" && entry.key != "target" && entry.key != "with") {
-        entry.Fail(Format("a bound call has no '{0}'", entry.key));
-      }
-    }
+  for (const Node& item : node.Items()) mCalls.push_back(ReadCall(item, place));
+}
 
-    Call call;
-    const Node& name = item.Require("call");
-    const std::vector<std::string> parts = Split(name.Text(), '.');
-    if (parts.size() == 2) call.type = FindComponentType(parts[0]);
-    if (call.type) call.operation = call.type->description.FindOperation(parts[1]);
-    if (!call.operation) name.Fail(Format("'{0}' is no Component.Operation", name.text));
-
-    if (const Node* target = item.Find("target")) {
-      const auto object = ReadAs<Ref<Object>>(*target, place);
-      call.hasTarget = true;
-      if (object) call.target = OnObject(*object, *call.type);
-      if (!call.target) target->Fail(Format("'{0}' has no {1}", target->text, parts[0]));
+BoundCalls::Call BoundCalls::ReadCall(const Node& item, const Place& place) {
+  for (const Node& entry : item.Entries()) {
+    if (entry.key != "call" && entry.key != "target" && entry.key != "with") {
+      entry.Fail(Format("a bound call has no '{0}'", entry.key));
     }
-    if (const Node* with = item.Find("with")) {
-      if (!call.operation->parameter) with->Fail(Format("{0} takes no argument", name.text));
-      call.argument = call.operation->parameter->make();
-      call.operation->parameter->read(call.argument.get(), *with, place);
-    }
-    mCalls.push_back(std::move(call));
   }
+
+  Call call;
+  const Node& name = item.Require("call");
+  const std::vector<std::string> parts = Split(name.Text(), '.');
+  if (parts.size() == 2) call.type = FindComponentType(parts[0]);
+  if (call.type) call.operation = call.type->description.FindOperation(parts[1]);
+  if (!call.operation) name.Fail(Format("'{0}' is no Component.Operation", name.text));
+
+  if (const Node* target = item.Find("target")) {
+    const auto object = ReadAs<Ref<Object>>(*target, place);
+    call.hasTarget = true;
+    if (object) call.target = object->Get(*call.type);
+    if (!call.target) target->Fail(Format("'{0}' has no {1}", target->text, parts[0]));
+  }
+  if (const Node* with = item.Find("with")) {
+    if (!call.operation->parameter) with->Fail(Format("{0} takes no argument", name.text));
+    call.argument = call.operation->parameter->make();
+    call.operation->parameter->read(call.argument.get(), *with, place);
+  }
+  return call;
 }
 
 Node BoundCalls::ToNode(const Place& place) const {

@@ -36,6 +36,8 @@ class BoundCalls {
     std::shared_ptr<void> argument;
   };
 
+  static Call ReadCall(const Node& item, const Place& place);
+
   std::vector<Call> mCalls;
 };
 

@@ -75,10 +75,8 @@ class TreeReader {
     if (!type) {
       node.Fail(Format("'{0}' is neither a component nor a property of an object", node.key));
     }
-    for (const auto& component : object.Components()) {
-      if (&component->Type() == type) return *component;
-    }
-    return object.Add(*type);
+    const Ref<Component> existing = object.Get(*type);
+    return existing ? *existing : object.Add(*type);
   }
 
   static void ReadSettings(Component& component, Node settings, Object& top) {

@@ -1,9 +1,10 @@
 // Builds object trees from content files. A template file is one object:
 //
-//   template: Prefabs/UI/Button   # Begin as a copy of that template; what follows changes the
-//   copy. active: false position: [0, 1, 0]           # Also `rotation` (Euler angles) and `scale`;
-//   all local. layer: Monster                # Also `tag`, `interpolated`, and `name` for the top
-//   object. Image: {sprite: Art/Coin}     # A capitalised key is a component, with its settings.
+//   template: Prefabs/UI/Button   # Begin as a copy of that template; what follows changes it.
+//   active: false
+//   position: [0, 1, 0]           # Also `rotation` (Euler angles) and `scale`; all local.
+//   layer: Monster                # Also `tag`, `interpolated`, and `name` for the top object.
+//   Image: {sprite: Art/Coin}     # A capitalised key is a component, with its settings.
 //   children:                     # By name, in order; each is an object like this one.
 //     Label:
 //       RichText: {text: Start}

@@ -59,10 +59,10 @@ void Timeline::Seek(double time, int outerLaps) {
   const double forward = ended ? 1 : (time - delay) / mLoopLength - loop;
   const double progress = runsBack(loop) ? 1 - forward : forward;
 
-  if (mBegin) mMotion = std::exchange(mBegin, {})();
-  if (mMotion) {
-    mMotion(static_cast<float>(lapsBefore(loop)) +
-            ApplyEase(ease, static_cast<float>(progress), elasticity));
+  if (mBegin) mMover = std::exchange(mBegin, {})();
+  if (mMover) {
+    mMover(static_cast<float>(lapsBefore(loop)) +
+           ApplyEase(ease, static_cast<float>(progress), elasticity));
   } else {
     // A loop that was left is played out first, so that every part begins from the right value.
     if (loop != mLoop) SeekParts(runsBack(mLoop) ? 0 : mLoopLength, lapsBefore(mLoop));
@@ -99,7 +99,7 @@ void Timeline::SeekParts(double time, int laps) {
   }
 }
 
-Tween TweenPlayer::Play(Ref<Entity> target, float seconds, std::function<Motion()> begin) {
+Tween TweenPlayer::Play(Ref<Entity> target, float seconds, std::function<Mover()> begin) {
   return Tween(
       mTimelines.emplace_back(std::make_shared<Timeline>(*target, seconds, std::move(begin))));
 }

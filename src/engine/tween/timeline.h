@@ -1,5 +1,5 @@
 // What a Tween handle stands for: something that can show any moment of its run. A tween of a value
-// has a motion; a sequence has parts.
+// has a mover; a sequence has parts.
 #pragma once
 
 #include <functional>
@@ -12,11 +12,11 @@
 namespace Quarrow {
 
 // Shows eased progress: 0 is the start and 1 the end, and it may go beyond either.
-using Motion = std::function<void(float progress)>;
+using Mover = std::function<void(float progress)>;
 
 class Timeline {
  public:
-  Timeline(Ref<Entity> target, float seconds, std::function<Motion()> begin)
+  Timeline(Ref<Entity> target, float seconds, std::function<Mover()> begin)
       : target(target), mLoopLength(seconds > 0 ? seconds : 0), mBegin(std::move(begin)) {}
 
   bool IsAlive() const { return !mKilled && target; }
@@ -52,8 +52,8 @@ class Timeline {
   void RunUpdateCallback();
 
   double mLoopLength;
-  std::function<Motion()> mBegin;  // Reads the start value; called when the run begins.
-  Motion mMotion;
+  std::function<Mover()> mBegin;  // Reads the start value; called when the run begins.
+  Mover mMover;
   std::vector<Part> mParts;
   double mLatestStart = 0;
 
@@ -70,7 +70,7 @@ class TweenPlayer final : public Service {
  public:
   static TweenPlayer& Current() { return World::Current().Get<TweenPlayer>(); }
 
-  Tween Play(Ref<Entity> target, float seconds, std::function<Motion()> begin = {});
+  Tween Play(Ref<Entity> target, float seconds, std::function<Mover()> begin = {});
   void KillWhere(const std::function<bool(const Timeline&)>& chosen, Finish finish);
 
   void Animate() override;

@@ -9,7 +9,7 @@
 namespace Quarrow {
 namespace {
 
-Tween Play(Ref<Entity> target, float seconds, std::function<Motion()> begin = {}) {
+Tween Play(Ref<Entity> target, float seconds, std::function<Mover()> begin = {}) {
   return TweenPlayer::Current().Play(target, seconds, std::move(begin));
 }
 
@@ -34,7 +34,7 @@ std::vector<Vec2> ShakePath(Shake shake, float seconds) {
 
 template <class Getter, class Setter>
 Tween TweenVector(Ref<Object> target, Getter get, Setter set, Vec3 end, float seconds) {
-  return Play(target, seconds, [=]() -> Motion {
+  return Play(target, seconds, [=]() -> Mover {
     return [=, start = std::invoke(get, *target)](float t) {
       std::invoke(set, *target, t == 1 ? end : Lerp(start, end, t));
     };
@@ -116,7 +116,7 @@ Tween DelayedCall(Ref<Entity> target, float realSeconds, std::function<void()> c
 template <class T>
 Tween TweenValue(Ref<Entity> target, std::type_identity_t<std::function<T()>> get,
                  std::type_identity_t<std::function<void(T)>> set, T end, float seconds) {
-  return Play(target, seconds, [=]() -> Motion {
+  return Play(target, seconds, [=]() -> Mover {
     return [=, start = get()](float t) { set(t == 1 ? end : Lerp(start, end, t)); };
   });
 }
@@ -132,7 +132,7 @@ template Tween TweenValue(Ref<Entity>, std::function<Color()>, std::function<voi
 
 Tween TweenShake(Ref<Entity> target, std::function<Vec2()> get, std::function<void(Vec2)> set,
                  Shake shake, float seconds) {
-  const auto begin = [=]() -> Motion {
+  const auto begin = [=]() -> Mover {
     return [=, rest = get(), path = ShakePath(shake, seconds)](float t) {
       const float along = (t - std::floor(t)) * static_cast<float>(Count(path) - 1);
       const int swing = std::min(FloorToInt(along), Count(path) - 2);
@@ -169,13 +169,13 @@ Tween TweenLocalPosition(Ref<Object> target, Vec3 end, float seconds) {
 }
 
 Tween TweenRotation(Ref<Object> target, Vec3 worldEuler, float seconds) {
-  return Play(target, seconds, [=, end = FromEuler(worldEuler)]() -> Motion {
+  return Play(target, seconds, [=, end = FromEuler(worldEuler)]() -> Mover {
     return [=, start = target->Rotation()](float t) { target->SetRotation(Slerp(start, end, t)); };
   });
 }
 
 Tween TweenSpin(Ref<Object> target, float degrees, float seconds) {
-  return Play(target, seconds, [=]() -> Motion {
+  return Play(target, seconds, [=]() -> Mover {
     return [=, start = target->LocalRotation()](float t) {
       target->SetLocalRotation(start * AngleAxis(degrees * t, kForward));
     };

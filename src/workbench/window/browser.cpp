@@ -48,7 +48,7 @@ std::optional<std::string> Browser::Draw() {
 
 void Browser::Select(Object& object) {
   mObject = object;
-  mObjectPath = ScenePathOf(object);
+  mObjectPath = object.Path();
   mAsset.reset();
 }
 

@@ -85,7 +85,7 @@ void InspectComponent(Component& component, Draft& draft) {
 }  // namespace
 
 void InspectObject(Object& object, Draft& draft) {
-  ImGui::TextUnformatted(ScenePathOf(object).c_str());
+  ImGui::TextUnformatted(object.Path().c_str());
   EditProperties(object, draft);
   for (const Ref<Component>& component : object.GetAll<Component>()) {
     ImGui::PushID(component.Get());

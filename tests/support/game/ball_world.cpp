@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/scene/game_time.h"
 
 namespace Quarrow {
@@ -40,9 +41,7 @@ Ref<BaseBullet> BallWorld::Launch(Ref<BaseBullet> ball, Vec2 from, Vec2 directio
   return ball;
 }
 
-bool BallWorld::IsQueued(Ref<BaseBullet> ball) {
-  return std::ranges::count(Shooter().CurrentBullets(), ball) > 0;
-}
+bool BallWorld::IsQueued(Ref<BaseBullet> ball) { return Holds(Shooter().CurrentBullets(), ball); }
 
 void BallWorld::FixedSteps(int count) {
   const std::int64_t last = GetWorld().time.step + count;

@@ -11,10 +11,6 @@ namespace {
 
 Ref<Object> Find(std::string_view path) { return Object::Find("Canvas")->FindChild(path); }
 
-std::string PathOf(const Object& object) {
-  return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
-}
-
 }  // namespace
 
 Object& ObjectAt(std::string_view path) {
@@ -42,7 +38,7 @@ bool CanTap(const Object& object) {
 }
 
 void TapOn(TestWorld& world, const Object& object) {
-  if (!CanTap(object)) throw Error(Format("A tap would not reach '{0}'", PathOf(object)));
+  if (!CanTap(object)) throw Error(Format("A tap would not reach '{0}'", object.Path()));
   world.Tap(ScreenPointOf(object));
 }
 

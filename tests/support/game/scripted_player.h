@@ -30,8 +30,8 @@ class ScriptedPlayer {
   void VisitMenus();          // Follows the tutorial as far as the coins go, then spends the rest.
   BattleResult PlayBattle();  // From the start button to the rewards.
 
-  bool spends =
-      true;  // On hero levels, talents and rerolls. The tutorial's purchases are made anyway.
+  // On hero levels, talents and rerolls. The tutorial's purchases are made anyway.
+  bool spends = true;
 
   // For whoever watches. `onScreen` names a screen that has come to rest.
   std::function<void()> onFrame = [] {};
