@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
 
   try {
     if (list) {
-      for (const auto& [component, menuText] : Workbench::ListCommands())
+      for (const auto& [component, menuText] : Workbench::ListCommands()) {
         std::cout << component << '\t' << menuText << '\n';
+      }
     } else if (commands.empty()) {
       Workbench::WorkbenchWindow().Run();
     } else if (Workbench::Draft draft; !Workbench::RunCommands(commands, draft, std::cout)) {

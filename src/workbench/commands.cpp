@@ -28,10 +28,12 @@ struct Command {
 std::vector<Commander> Commanders() {
   RegisterEveryComponent();
   std::vector<Commander> all;
-  for (const ComponentType* type : RegisteredComponentTypes())
+  for (const ComponentType* type : RegisteredComponentTypes()) {
     all.push_back({.description = &type->description, .component = type});
-  for (const DataAssetKind& kind : DataAssetKinds())
+  }
+  for (const DataAssetKind& kind : DataAssetKinds()) {
     all.push_back({.description = &kind.description, .asset = &kind});
+  }
   std::erase_if(all, [](const Commander& one) { return one.description->commands.empty(); });
   std::ranges::sort(all, {}, [](const Commander& one) { return one.description->name; });
   return all;
@@ -79,8 +81,9 @@ void Run(const Command& command, Draft& draft) {
 std::vector<CommandName> ListCommands() {
   std::vector<CommandName> names;
   for (const Commander& commander : Commanders()) {
-    for (const Operation& command : commander.description->commands)
+    for (const Operation& command : commander.description->commands) {
       names.emplace_back(commander.description->name, command.name);
+    }
   }
   return names;
 }

@@ -10,8 +10,9 @@ Gizmos::Gizmos() { DebugLines::Current().visible = true; }
 
 void Gizmos::PrepareDrawing() {
   if (!selected) return;
-  for (const Ref<Component>& component : selected->GetAll<Component>())
+  for (const Ref<Component>& component : selected->GetAll<Component>()) {
     Guard(component.Get(), [&] { component->OnSelected(); });
+  }
 }
 
 }  // namespace Quarrow::Workbench

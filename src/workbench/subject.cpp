@@ -53,8 +53,9 @@ AssetSubject::AssetSubject(const DataAssetKind& kind, const std::string& path, D
 
 Node AssetSubject::Contents() const {
   Node contents = Node::Map();
-  for (const Setting& setting : description.settings)
+  for (const Setting& setting : description.settings) {
     contents.Add(std::string(setting.name), Read(setting));
+  }
   return contents;
 }
 

@@ -23,8 +23,9 @@ float ReachOf(const Object& tree) {
   float reach = kUsualReach;
   for (const Ref<MeshFilter>& filter : tree.GetAllInChildren<MeshFilter>()) {
     if (!filter->mesh) continue;
-    for (const Vec3& vertex : filter->mesh->Vertices())
+    for (const Vec3& vertex : filter->mesh->Vertices()) {
       reach = std::max(reach, glm::length(filter->Owner().WorldPose().ToOuter(vertex)));
+    }
   }
   return reach;
 }
@@ -33,8 +34,9 @@ float ReachOf(const Object& tree) {
 
 std::vector<std::string> TemplatePaths() {
   std::vector<std::string> paths;
-  for (const char* folder : kTemplateFolders)
+  for (const char* folder : kTemplateFolders) {
     std::ranges::move(Resources::List(folder, ".yaml"), std::back_inserter(paths));
+  }
   return paths;
 }
 
@@ -52,8 +54,9 @@ Ref<Object> ShowTemplate(const std::string& path) {
   }
 
   // By themselves, they round their images only in a playing game.
-  for (const auto& rounded : copy->GetAllInChildren<ShaderRoundedImage>(Inactive::Include))
+  for (const auto& rounded : copy->GetAllInChildren<ShaderRoundedImage>(Inactive::Include)) {
     rounded->ApplyRoundedEffect();
+  }
   return copy;
 }
 

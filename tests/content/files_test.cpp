@@ -123,8 +123,9 @@ TEST(ShippedFiles, HoldTheLooksOfEveryBallAndOfEveryPairOfElements) {
     EXPECT_TRUE(LoadsAsTemplate("Prefabs/Bullet/" + EnumName(type)));
     EXPECT_TRUE(ShootManager::GetElementIcon(type));
     EXPECT_TRUE(type == Normal || IsEvolved(type) || skills.GetTypeMaterial(type));
-    for (const BulletType other : {Fire, Ice, Electric, Poison})
+    for (const BulletType other : {Fire, Ice, Electric, Poison}) {
       EXPECT_TRUE(!IsBaseElement(type) || other == type || skills.GetBulletShow({type, other}));
+    }
   }
   EXPECT_TRUE(skills.MixShowBullet());
   EXPECT_TRUE(LoadsAsTemplate("Prefabs/NormalTrail"));

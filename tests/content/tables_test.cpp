@@ -67,12 +67,14 @@ TEST_F(ShippedTables, EachHerosArraysAreComplete) {
     ASSERT_THAT(hero.UpgradeCostArray, SizeIs(kLevels));
     for (int level = 0; level < kLevels - 1; ++level) EXPECT_GT(hero.UpgradeCostArray[level], 0);
     ASSERT_THAT(hero.LevelDescriptionArray, SizeIs(kLevels));
-    for (const int shown : {0, 2, 4, 6, 8, 11, 14})
+    for (const int shown : {0, 2, 4, 6, 8, 11, 14}) {
       EXPECT_NE(hero.LevelDescriptionArray[shown], "");
+    }
 
     EXPECT_THAT(hero.IconArray, AllOf(SizeIs(kSpecialSkills), Each(IsTrue())));
-    for (const auto& texts : {hero.SpecialSkillNameArray, hero.SpecialSkillDescriptionArray})
+    for (const auto& texts : {hero.SpecialSkillNameArray, hero.SpecialSkillDescriptionArray}) {
       EXPECT_THAT(texts, AllOf(SizeIs(kSpecialSkills), Each(Not(IsEmpty()))));
+    }
   }
 }
 
@@ -137,8 +139,10 @@ TEST_F(ShippedTables, WavesHaveEvenListsAndUseExactlyTheKnownMonsters) {
       SCOPED_TRACE(Format("Level {0}, wave {1}", level, &wave - waves.data() + 1));
       used.insert(wave.CreateMonsterId.begin(), wave.CreateMonsterId.end());
       const std::vector<int>& counts = wave.CreateMonsterCount;
-      for (const std::vector<int>& list : {counts, wave.CreateMonsterHp, wave.CreateMonsterAttack})
+      for (const std::vector<int>& list :
+           {counts, wave.CreateMonsterHp, wave.CreateMonsterAttack}) {
         EXPECT_THAT(list, AllOf(SizeIs(wave.CreateMonsterId.size()), Each(Gt(0))));
+      }
       EXPECT_GT(wave.MonsterAmount, 0);
       EXPECT_EQ(wave.MonsterAmount, std::reduce(counts.begin(), counts.end()));
     }
@@ -168,8 +172,9 @@ TEST_F(ShippedTables, RewardsPayForTheTutorialAtOnceAndForASecondHeroWithinTenLe
             At(At(Heroes(), 0).UpgradeCostArray, 0) + At(Talents(), 0).UnlockPrice);
 
   int diamonds = 0;
-  for (int level = 1; level <= 10; ++level)
+  for (int level = 1; level <= 10; ++level) {
     diamonds += Sum(levels.at(level), &MonsterWaveCreateInfo::WaveDiamondIncome);
+  }
   EXPECT_GE(diamonds, At(HeroScreen().allCards, 1)->purchasePrice);
 }
 

@@ -78,8 +78,9 @@ void BuyHeroes(GameWorld& world) {
   for (int hero = 0; hero < kHeroes; ++hero) {
     if (!GameData::GetHeroIsLock(hero) || GameData::PlayerDiamond() < PriceOf(hero)) continue;
     for (const std::string& path :
-         {Card(hero), OnInfoPage("PurchaseBtn"), OnInfoPage("SelectBtn"), OnInfoPage("BackBtn")})
+         {Card(hero), OnInfoPage("PurchaseBtn"), OnInfoPage("SelectBtn"), OnInfoPage("BackBtn")}) {
       TapOn(world, path);
+    }
   }
 }
 
@@ -114,11 +115,13 @@ void AwaitAMoment(const std::string& folder, Generator& chance) {
 void ExpectBalancedBooks(GameWorld& world, const Progress& progress) {
   TapOn(world, kHeroesTab);
   int coins = progress.coins, diamonds = progress.diamonds;
-  for (int talent = 0; talent < progress.talents; ++talent)
+  for (int talent = 0; talent < progress.talents; ++talent) {
     coins += At(ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos, talent).UnlockPrice;
+  }
   for (int hero = 0; hero < kHeroes; ++hero) {
-    for (int level = 0; level < progress.heroLevels[hero]; ++level)
+    for (int level = 0; level < progress.heroLevels[hero]; ++level) {
       coins += At(HeroRow(hero).UpgradeCostArray, level);
+    }
     if (!progress.locked[hero]) diamonds += PriceOf(hero);
   }
   EXPECT_EQ(coins, progress.level * kQuickLevelCoins);

@@ -196,8 +196,9 @@ TEST_F(Verification, TheLightningMonitorJudgesWhatIsLeftAtItsEnd) {
   for (const auto& [strays, verdict] : verdicts) {
     const auto monitor = world.Add<LightningEffectBugTest>();
     monitor->testDuration = 2.5f;
-    for (int i = 0; i < strays; ++i)
+    for (int i = 0; i < strays; ++i) {
       world.Spawn("{LineRenderer: {}, LightningLine: {}}", monitor->Owner());
+    }
 
     const ToolsWorld::Lines log = world.LogOf([&] { world.RunFor(6); });
     EXPECT_THAT(log, Contains(StartsWith(verdict)).Times(1));

@@ -153,8 +153,9 @@ TEST(Editing, EverySettingOfTheSceneAndOfEveryTemplateReadsBackAsItWasWritten) {
       ComponentSubject subject(*component, draft);
       const std::string text = subject.ToContentText();
       const Node pasted = Node::Parse(text, "pasted").Require(subject.description.name);
-      for (const Setting& setting : subject.description.settings)
+      for (const Setting& setting : subject.description.settings) {
         subject.Change(setting, pasted.Require(setting.name));
+      }
       ASSERT_EQ(subject.ToContentText(), text);
     }
     Object::Find("Stage")->Destroy();

@@ -27,8 +27,9 @@ const Kind* Preferences::Find(std::string_view key, std::string_view kindName) c
   const auto entry = mValues.find(key);
   if (entry == mValues.end()) return nullptr;
   const Kind* value = std::get_if<Kind>(&entry->second);
-  if (!value && mMismatched.insert(entry->first).second)
+  if (!value && mMismatched.insert(entry->first).second) {
     Log::Error("The stored {0} is not {1}; its default is used", key, kindName);
+  }
   return value;
 }
 

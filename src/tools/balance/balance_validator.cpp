@@ -149,8 +149,9 @@ int BalanceValidator::CalculateTotalMonsterHP(const MonsterWaveCreateInfo& waveD
   const std::vector<int>& counts = waveData.CreateMonsterCount;
   const int entries = std::min({Count(waveData.CreateMonsterId), Count(healths), Count(counts)});
   int total = 0;
-  for (int i = 0; i < entries; ++i)
+  for (int i = 0; i < entries; ++i) {
     total = SaturatingAdd(total, SaturatingMultiply(healths[i], counts[i]));
+  }
   return total;
 }
 

@@ -21,15 +21,17 @@ Vec3 OnRim(const Object& t, Vec3 center, float radius, float degrees) {
 // The centre and the rim, which stops three steps short of the sector's right edge.
 Points Sector(const Object& t, Vec3 center, float angle, float radius, int steps) {
   Points points{center};
-  for (int i = 0; i < steps - 2; ++i)
+  for (int i = 0; i < steps - 2; ++i) {
     points.push_back(OnRim(t, center, radius, angle / steps * i - angle / 2));
+  }
   return points;
 }
 
 Points Circle(const Object& t, Vec3 center, float radius) {
   Points points;
-  for (int i = 0; i <= kCircleSteps; ++i)
+  for (int i = 0; i <= kCircleSteps; ++i) {
     points.push_back(OnRim(t, center, radius, 360.f / kCircleSteps * i));
+  }
   return points;
 }
 
@@ -100,8 +102,9 @@ void DrawTool::DrawRectangleSolid2D(const Object& t, float distance, float lengt
 
 Ref<Object> DrawTool::CreateMesh(std::vector<Vec3> vertices) {
   MeshData fan{.vertices = std::move(vertices)};
-  for (int corner = 2; corner < Count(fan.vertices); ++corner)
+  for (int corner = 2; corner < Count(fan.vertices); ++corner) {
     fan.triangles.insert(fan.triangles.end(), {0, corner - 1, corner});
+  }
 
   if (!go) {
     go = Object::Create("mesh");

@@ -33,8 +33,9 @@ std::vector<Vec2> SplitVector2(Vec2 rOriDir, int rSplitAmount) {
   const float gaps = static_cast<float>(rSplitAmount) - 1;
   const float step = rSplitAmount > kMostInNarrowFan ? kHalfTurn / gaps : kNarrowFanStep;
   std::vector<Vec2> directions;
-  for (int i = 0; i < rSplitAmount; ++i)
+  for (int i = 0; i < rSplitAmount; ++i) {
     directions.push_back(RotateVector2(rOriDir, step * (i - gaps / 2)));
+  }
   return directions;
 }
 

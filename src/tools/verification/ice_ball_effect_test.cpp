@@ -50,8 +50,9 @@ void CheckFreezeChances() {
 
   Introduce("\nIceMax", *iceMax);
   Log::Info("  冰冻概率配置:");
-  for (int level = 1; level <= kCheckedLevels; ++level)
+  for (int level = 1; level <= kCheckedLevels; ++level) {
     Log::Info("    Lv{0}: {1}% 冰冻概率", level, iceMax->GetLevelValue(level));
+  }
   Log::Info("  IceMax冰冻概率配置: {0}", Verdict(GetLevelArray(*iceMax) == kFreezeChances));
 }
 

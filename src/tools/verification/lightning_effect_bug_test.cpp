@@ -61,8 +61,9 @@ void LightningEffectBugTest::GetStatusReport() {
 void LightningEffectBugTest::OnFirstFrame() {
   testStartTime = Time::Now();
   StartRoutine(Monitor());
-  if (enableDebugLog)
+  if (enableDebugLog) {
     Log::Info("[LightningEffectBugTest] 开始监控闪电特效，测试时长: {0} 秒", testDuration);
+  }
 }
 
 void LightningEffectBugTest::OnUpdate() {
@@ -70,8 +71,9 @@ void LightningEffectBugTest::OnUpdate() {
     testCompleted = true;
     if (enableDebugLog) LogOutcome();
   }
-  if (const Ref<LightningEffectManager> manager = LightningEffectManager::Instance())
+  if (const Ref<LightningEffectManager> manager = LightningEffectManager::Instance()) {
     currentActiveEffects = manager->GetActiveEffectCount();
+  }
 }
 
 Routine LightningEffectBugTest::Monitor() {

@@ -103,8 +103,9 @@ std::optional<std::string> Browser::DrawTemplates() {
     const std::size_t slash = path.rfind('/');
     const std::string folder = path.substr(0, slash);
     if (std::exchange(shownFolder, folder) != folder) ImGui::TextDisabled("%s", folder.c_str());
-    if (ImGui::Selectable(Format("  {0}##{1}", path.substr(slash + 1), folder).c_str()))
+    if (ImGui::Selectable(Format("  {0}##{1}", path.substr(slash + 1), folder).c_str())) {
       opened = path;
+    }
   }
   return opened;
 }

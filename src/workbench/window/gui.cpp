@@ -116,8 +116,9 @@ void Gui::BeginFrame() {
 void Gui::EndFrame() {
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-  for (const SDL_Event& release : std::exchange(mKeyReleases, {}))
+  for (const SDL_Event& release : std::exchange(mKeyReleases, {})) {
     ImGui_ImplSDL2_ProcessEvent(&release);
+  }
 }
 
 }  // namespace Quarrow::Workbench

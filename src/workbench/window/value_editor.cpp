@@ -24,8 +24,9 @@ constexpr int kSummaryFields = 3;
 bool EditValue(const Setting& setting, Node& value);
 
 void ShowTooltip(const Setting& setting) {
-  if (!setting.tooltip.empty() && ImGui::IsItemHovered())
+  if (!setting.tooltip.empty() && ImGui::IsItemHovered()) {
     ImGui::SetTooltip("%s", std::string(setting.tooltip).c_str());
+  }
 }
 
 // A value that has overflowed while playing shows as zero.
@@ -80,8 +81,9 @@ bool EditEnum(Node& value, std::span<const std::string_view> choices) {
   bool changed = false;
   for (const std::string_view choice : choices) {
     const std::string name(choice);
-    if (!name.empty())
+    if (!name.empty()) {
       changed |= StoreIf(ImGui::Selectable(name.c_str(), name == value.text), name, value);
+    }
   }
   ImGui::EndCombo();
   return changed;
@@ -136,8 +138,9 @@ bool EditItems(const Setting& list, Node& value) {
 
 bool EditFields(const Description& fields, Node& value) {
   bool changed = false;
-  for (int i = 0; i < Count(fields.settings); ++i)
+  for (int i = 0; i < Count(fields.settings); ++i) {
     changed |= EditSetting(fields.settings[i], At(value.children, i));
+  }
   return changed;
 }
 

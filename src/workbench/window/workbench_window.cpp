@@ -50,8 +50,9 @@ void WorkbenchWindow::BetweenFrames() {
 void WorkbenchWindow::Furnish() {
   mBrowser.ListContent();
   if (mDraft.CurrentMode() == Mode::Template) mBrowser.Select(*ShowTemplate(mTemplatePath));
-  if (mDraft.CurrentMode() == Mode::Edit)
+  if (mDraft.CurrentMode() == Mode::Edit) {
     Instantiate(Resources::LoadTemplate(kBackdrop))->KeepAcrossLoads();
+  }
 }
 
 void WorkbenchWindow::Draw() {

@@ -30,8 +30,9 @@ void SetCoins(int coins) { GameData::AddMoney(coins - GameData::PlayerMoney()); 
 
 Types Offers() {
   Types offers;
-  for (const auto& card : ObjectAt("ChoosePanel").GetAllInChildren<ChooseObj>())
+  for (const auto& card : ObjectAt("ChoosePanel").GetAllInChildren<ChooseObj>()) {
     offers.push_back(card->curChooseType);
+  }
   return offers;
 }
 
@@ -179,8 +180,9 @@ TEST(ChoiceScreen, ListsTheOwnedBallsButForThePlainOnes) {
   world.OpenChoice();
 
   std::vector<std::string> icons;
-  for (const auto& item : ObjectAt("ChoosePanel").GetAllInChildren<ShowSkill>())
+  for (const auto& item : ObjectAt("ChoosePanel").GetAllInChildren<ShowSkill>()) {
     icons.push_back(item->skillIcon->sprite->resourcePath);
+  }
   EXPECT_THAT(icons, ElementsAre("ElementIcon/IceMax", "ElementIcon/Mix"));
 }
 
@@ -193,8 +195,9 @@ TEST(OfferCard, ShowsAsManyPipsAsItsBallHasLevels) {
   };
   for (const auto& [maxLevel, level, pips] :
        {Case{5, 3, "***.."}, {7, 6, "******."}, {3, 1, "*.."}}) {
-    for (SkillBallInfo& row : SkillDamageManager::Instance()->skillBallInfoList)
+    for (SkillBallInfo& row : SkillDamageManager::Instance()->skillBallInfoList) {
       row.MaxLevel = maxLevel;
+    }
     FirstCard().Init(Fire, "", level);
     EXPECT_EQ(PipsOf(FirstCard()), pips);
   }
@@ -270,8 +273,9 @@ TEST(MixBoard, WithMoreBallsThanSlotsShowsARandomFew) {
     world.OpenMixBoard();
 
     std::set<BulletType> shown;
-    for (const auto& slot : FilledSources())
+    for (const auto& slot : FilledSources()) {
       shown.insert(slot->curShowBullet->currentBulletType[0]);
+    }
     EXPECT_EQ(shown.size(), 8u);
     everShown.merge(shown);
   }

@@ -58,8 +58,9 @@ TEST(EndScreens, PayTheClearedWavesOnceAndOnlyAVictoryMovesOn) {
     world.RunFor(1.15f);
     EXPECT_FALSE(IsShown(c.ending.button));
     std::vector<std::string> rows;
-    for (const Ref<RewardAffix>& row : RowsOf(c.ending))
+    for (const Ref<RewardAffix>& row : RowsOf(c.ending)) {
       rows.push_back(row->amountText->GetText() + " " + row->icon->sprite->resourcePath);
+    }
     EXPECT_EQ(rows, c.rows);
 
     world.RunFor(0.15f);

@@ -49,8 +49,9 @@ std::int64_t BusyBattle::DamageDealt() const {
 }
 
 void BusyBattle::Frame(const std::function<void()>& draw) {
-  while (!Shooter().CurrentBullets().empty())
+  while (!Shooter().CurrentBullets().empty()) {
     Launch(Shooter().CurrentBullets().back(), {0, 0}, {mAim.Range(-kWidestAim, kWidestAim), 1});
+  }
   Step(HeadlessHost::kFrame, draw);
 }
 

@@ -23,8 +23,9 @@ constexpr int kLongestSide = 2000;
 std::vector<Vec2> LiveButtons() {
   std::vector<Vec2> places;
   for (const Ref<Component> component : FindAll<Component>()) {
-    if (dynamic_cast<ClickHandler*>(component.Get()) && CanTap(component->Owner()))
+    if (dynamic_cast<ClickHandler*>(component.Get()) && CanTap(component->Owner())) {
       places.push_back(ScreenPointOf(component->Owner()));
+    }
   }
   return places;
 }

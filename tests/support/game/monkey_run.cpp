@@ -22,16 +22,19 @@ class Lookout {
  public:
   Lookout() {
     for (const char* page :
-         {"Guide", "HeroPanel/角色属性页", "GamingPanel/PauseGamePage", "ChoosePanel/Mix"})
+         {"Guide", "HeroPanel/角色属性页", "GamingPanel/PauseGamePage", "ChoosePanel/Mix"}) {
       mPaths.emplace_back(page);
+    }
   }
 
   void Look() {
     const bool wereInOrder = std::exchange(mScreensInOrder, ScreensAreInOrder());
-    if (!wereInOrder && !mScreensInOrder)
+    if (!wereInOrder && !mScreensInOrder) {
       throw Error(Format("The wrong screens are open: '{0}'", OpenScreens()));
-    if (GameData::PlayerMoney() < 0 || GameData::PlayerDiamond() < 0)
+    }
+    if (GameData::PlayerMoney() < 0 || GameData::PlayerDiamond() < 0) {
       throw Error("The player has spent more than they had");
+    }
 
     std::set<std::string> inSight = InSight();
     for (const std::string& name : inSight) {
@@ -48,8 +51,9 @@ class Lookout {
     for (const std::string& path : mPaths) {
       if (IsShown(path)) names.insert(path);
     }
-    if (GameMgr::Instance()->CurStatus() != EGameStatus::None)
+    if (GameMgr::Instance()->CurStatus() != EGameStatus::None) {
       names.insert(Format("hero {0}", CurrentHero()));
+    }
     for (const Ref<BaseBullet> ball : ShootManager::Instance()->AllBullets()) {
       if (!ball->IsSingle()) names.insert("mixed ball");
       if (IsEvolved(At(ball->currentBulletType, 0))) names.insert("evolved ball");

@@ -54,8 +54,9 @@ std::string BattleLine(const BattleResult& battle) {
 
 std::string SightingsLine(const Sightings& sightings) {
   std::vector<std::string> members;
-  for (const auto& [name, count] : sightings)
+  for (const auto& [name, count] : sightings) {
     members.push_back(Format(R"("{0}":{1})", name, count));
+  }
   return "{" + Join(members, ",") + "}";
 }
 

@@ -22,8 +22,9 @@ MonsterCreateInfos:
     WaveGoldCoinIncome: {0}
     WaveDiamondIncome: {1})",
                                   kQuickLevelCoins, kQuickLevelDiamonds);
-  for (int number = 1; (number - 1) * Table::kLevelsPerTable < levels; ++number)
+  for (int number = 1; (number - 1) * Table::kLevelsPerTable < levels; ++number) {
     world.WriteContent(Table::PathOf(number) + ".yaml", rows);
+  }
 }
 
 }  // namespace Quarrow

@@ -72,10 +72,12 @@ void ScriptedPlayer::VisitMenus() {
 
 void ScriptedPlayer::FollowTutorial() {
   if (IsTutorialWithin(GuideStep::OpenHeroes, GuideStep::UpgradeHero) &&
-      CanPay(HeroLevelPrice(0, 0)))
+      CanPay(HeroLevelPrice(0, 0))) {
     UpgradeHero(0);
-  if (IsTutorialWithin(GuideStep::OpenTalents, GuideStep::BuyTalent) && CanPay(TalentPrice(0)))
+  }
+  if (IsTutorialWithin(GuideStep::OpenTalents, GuideStep::BuyTalent) && CanPay(TalentPrice(0))) {
     BuyTalent();
+  }
 }
 
 // Always the cheaper of the next hero level and the next talent.
@@ -141,8 +143,9 @@ void ScriptedPlayer::Fight() {
       wave = LevelMgr::Instance()->CurWaveIndex();
       waveStart = Time::RealNow();
     }
-    if (Time::RealNow() - waveStart > kLongestWave)
+    if (Time::RealNow() - waveStart > kLongestWave) {
       throw Error(Format("The battle is stuck in wave {0}", wave + 1));
+    }
   }
 }
 
@@ -177,8 +180,9 @@ void ScriptedPlayer::Mix() {
   auto slots = ObjectAt(kMixSources).GetAllInChildren<ChooseMixSkill>();
   std::erase_if(slots, [](Ref<ChooseMixSkill> slot) { return !slot->curShowBullet; });
   std::vector<BulletType> sources;
-  for (const Ref<ChooseMixSkill> slot : slots)
+  for (const Ref<ChooseMixSkill> slot : slots) {
     sources.push_back(At(slot->curShowBullet->currentBulletType, 0));
+  }
 
   const auto [first, second] = mTactics.PickMix(sources);
   Tap(At(slots, first)->Owner());

@@ -103,8 +103,9 @@ std::optional<Vec3> Tactics::AimPoint() {
 
   const Vec3 from = Shooter().shootPos->Position();
   Vec3 way(target->x - from.x, 0, target->z - from.z);
-  if (way.z > kSafeDistance && mWhim.Chance(kBankShotPercent))
+  if (way.z > kSafeDistance && mWhim.Chance(kBankShotPercent)) {
     way.x = std::copysign(2 * kWallX, way.x) - way.x;  // Its mirror image in the nearer wall.
+  }
   way.x += glm::length(way) * mWhim.Range(-kTremor, kTremor);
   return from + way * (kFingerReach / std::max(std::abs(way.x), kFingerReach));
 }

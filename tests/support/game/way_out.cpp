@@ -54,8 +54,9 @@ void StartBattle(TestWorld& world) {
   TapOn(world, kStartButton);
   const double start = World::Current().time.now;
   world.RunFor(kTimeBetweenTaps);
-  if (!GameMgr::IsGaming() || World::Current().time.now == start)
+  if (!GameMgr::IsGaming() || World::Current().time.now == start) {
     throw Error("The start button began no battle that runs");
+  }
 }
 
 }  // namespace
@@ -72,8 +73,9 @@ void FindTheWayToANewBattle(TestWorld& world) {
 
 std::string OpenScreens() {
   std::vector<std::string> tables;
-  for (const auto view : ObjectAt("").GetAllInChildren<NorvaneView::NV_AbstractView>())
+  for (const auto view : ObjectAt("").GetAllInChildren<NorvaneView::NV_AbstractView>()) {
     tables.push_back(view->VIEWTABLE);
+  }
   std::ranges::sort(tables);
   return Join(tables, " ");
 }

@@ -68,8 +68,9 @@ void ViewChoosePanel::RefreshMixInfo() {
 
   shootManager->CleanupCanMixBullets();
   const Balls sources = AtMost(Count(allMixSkills), shootManager->CanMixBullets());
-  while (allMixSkills.size() > sources.size())
+  while (allMixSkills.size() > sources.size()) {
     allMixSkills.erase(allMixSkills.begin() + Random().Range(0, Count(allMixSkills)));
+  }
   for (int i = 0; i < Count(sources); ++i) FillSource(At(allMixSkills, i), At(sources, i));
 }
 

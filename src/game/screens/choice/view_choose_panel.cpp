@@ -50,8 +50,9 @@ void ViewChoosePanel::OnOpenView(const NorvaneView::ViewParameters&) {
 
 void ViewChoosePanel::OnCloseView() {
   if (_chooseGroup) {
-    for (const Ref<ChooseObj>& card : _chooseGroup->GetAllInChildren<ChooseObj>())
+    for (const Ref<ChooseObj>& card : _chooseGroup->GetAllInChildren<ChooseObj>()) {
       card->ChooseBtn()->onClick.RemoveAllListeners();
+    }
   }
   DisconnectBoard();
   GameMgr::Instance()->GameChangePause(false);

@@ -60,8 +60,9 @@ void ViewGamingPanel::OnOpenView(const NorvaneView::ViewParameters&) {
 
 void ViewGamingPanel::RefreshProgress(float rProgress, int rCurWaveIndex, int rMaxWaveAmount) {
   mWaveTMP->SetText(Format("{0} / {1}", rCurWaveIndex + 1, rMaxWaveAmount));
-  if (mProgressSlider)
+  if (mProgressSlider) {
     Attempt("更新进度条时出错: ", [&] { mProgressSlider->SetFillAmount(rProgress); });
+  }
 }
 
 void ViewGamingPanel::RefreshHeroHP() {
