@@ -1,8 +1,6 @@
 # The sounds are made at build time, from the recipes in content/Sounds.
-add_executable(quarrow-synth ${PROJECT_SOURCE_DIR}/apps/quarrow_synth/main.cpp)
-target_link_libraries(quarrow-synth PRIVATE synth)
 
-# It works through millions of samples in every build, so it is optimised in every preset.
+# The synthesiser works through millions of samples in every build, so it is optimised in every preset.
 target_compile_options(synth PRIVATE -O2)
 
 block()

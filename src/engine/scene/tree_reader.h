@@ -4,7 +4,7 @@
 //   active: false
 //   position: [0, 1, 0]           # Also `rotation` (Euler angles) and `scale`; all local.
 //   layer: Monster                # Also `tag`, `interpolated`, and `name` for the top object.
-//   Image: {sprite: Art/Coin}     # A capitalised key is a component, with its settings.
+//   Image: {sprite: Art/Logo}     # A capitalised key is a component, with its settings.
 //   children:                     # By name, in order; each is an object like this one.
 //     Label:
 //       RichText: {text: Start}

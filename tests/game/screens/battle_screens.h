@@ -19,7 +19,6 @@ inline constexpr float kSettleTime = 1;
 
 // Only the first row's monsters ever come, and none dies: a test counts the kills itself.
 inline std::vector<MonsterWaveCreateInfo> IdleWaves(int count, int monstersEach = 1) {
-  constexpr float kForever = 1e9f;
   return std::vector(count, Wave(monstersEach, kForever, BattleWorld::kMonsterHealth));
 }
 

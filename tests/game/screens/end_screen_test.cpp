@@ -4,7 +4,7 @@
 #include "game/screens/battle_screens.h"
 #include "game/screens/ending/reward_affix.h"
 #include "game/screens/menu_world.h"
-#include "game/sound/sound_support.h"
+#include "support/tones.h"
 
 namespace Quarrow {
 namespace {

@@ -35,7 +35,7 @@ TEST(HeroScreen, CardsShowEveryHeroOfTheTable) {
 
   for (int hero = 0; hero < Count(ExcelDataMgr::Instance()->HeroInfos); ++hero) {
     const bool isOwned = hero == 0 || hero == 2;
-    EXPECT_EQ(TextAt(Card(hero) + "/Name"), HeroRowOf(hero).Name);
+    EXPECT_EQ(TextAt(Card(hero) + "/Name"), HeroRow(hero).Name);
     EXPECT_EQ(IsShown(Card(hero) + "/Owned"), isOwned);
     EXPECT_EQ(IsShown(Card(hero) + "/Locked"), !isOwned);
     EXPECT_EQ(IsShown(Card(hero) + "/Chosen"), hero == 2);
@@ -81,7 +81,7 @@ TEST(HeroScreen, AHeroIsBoughtForExactlyItsPriceThenChosen) {
 TEST(HeroScreen, AnUpgradeCostsItsCoinsAndShowsTheNextGain) {
   MenuWorld world;
   world.Boot();
-  const HeroInfo hero = HeroRowOf(0);
+  const HeroInfo hero = HeroRow(0);
   GameData::SetPlayerMoney(hero.UpgradeCostArray[0]);
   world.OpenHero(0);
   EXPECT_FALSE(IsGreyed(OnInfoPage("UpgradeBtn")));
@@ -123,10 +123,10 @@ TEST(HeroScreen, LevelsUnlockSkillsAndBonusesUpToTheTop) {
   EXPECT_EQ(GameData::GetHeroLevel(0), 14);
   EXPECT_FALSE(world.ShowsTip("HeroPanel"));
   EXPECT_EQ(TextAt(OnInfoPage("UpgradeBtn/Cost")), "Max");
-  EXPECT_EQ(TextAt(OnInfoPage("属性/HPTMP")), ToText(HeroRowOf(0).HpArray[14]));
-  EXPECT_EQ(TextAt(OnInfoPage("属性/ArmorTMP")), ToText(HeroRowOf(0).ArmorArray[14]));
+  EXPECT_EQ(TextAt(OnInfoPage("属性/HPTMP")), ToText(HeroRow(0).HpArray[14]));
+  EXPECT_EQ(TextAt(OnInfoPage("属性/ArmorTMP")), ToText(HeroRow(0).ArmorArray[14]));
   EXPECT_EQ(TextAt(OnInfoPage("Bonuses/Content/Level12/Description")),
-            HeroRowOf(0).LevelDescriptionArray[11]);
+            HeroRow(0).LevelDescriptionArray[11]);
 }
 
 TEST(HeroScreen, BrowsingWrapsAround) {
@@ -136,13 +136,13 @@ TEST(HeroScreen, BrowsingWrapsAround) {
   const Asset<Sprite> ownedRibbon = ribbon->sprite;
 
   world.Tap(OnInfoPage("LastBtn"));
-  EXPECT_EQ(TextAt(OnInfoPage("Name")), HeroRowOf(4).Name);
+  EXPECT_EQ(TextAt(OnInfoPage("Name")), HeroRow(4).Name);
   EXPECT_TRUE(IsShown(OnInfoPage("Stage/Tilt/Actors/Hero5")));
   EXPECT_FALSE(IsShown(OnInfoPage("Stage/Tilt/Actors/Hero1")));
   EXPECT_NE(ribbon->sprite, ownedRibbon);
 
   world.Tap(OnInfoPage("NextBtn"));
-  EXPECT_EQ(TextAt(OnInfoPage("Name")), HeroRowOf(0).Name);
+  EXPECT_EQ(TextAt(OnInfoPage("Name")), HeroRow(0).Name);
   EXPECT_EQ(ribbon->sprite, ownedRibbon);
 }
 
@@ -154,7 +154,7 @@ TEST(HeroScreen, ASkillsDescriptionPointsAtItUntilItIsPutAway) {
     const std::string button = OnInfoPage(Format("SpecialSkill{0}", skill + 1));
     world.Tap(button);
     world.RunFor(0.5f);
-    EXPECT_EQ(TextAt(popup + "/Text"), HeroRowOf(1).SpecialSkillDescriptionArray[skill]);
+    EXPECT_EQ(TextAt(popup + "/Text"), HeroRow(1).SpecialSkillDescriptionArray[skill]);
     EXPECT_NEAR(ScreenPointOf(ObjectAt(popup + "/TriangleSign")).x,
                 ScreenPointOf(ObjectAt(button)).x, 0.5f);
   }

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "game/screens/battle_screens.h"
-#include "game/sound/sound_support.h"
+#include "support/tones.h"
 
 namespace Quarrow {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
+#include "game/battle/hero/current_hero.h"
 #include "game/screens/guide/tutorial.h"
 #include "game/services/game_data.h"
 #include "game/services/tables/excel_data_mgr.h"
@@ -20,9 +21,6 @@ inline bool IsGreyed(std::string_view path) {
   return ObjectAt(path).Get<Graphic>()->GetColor() == Color{0.5f, 0.5f, 0.5f, 1};
 }
 
-inline const HeroInfo& HeroRowOf(int heroIndex) {
-  return At(ExcelDataMgr::Instance()->HeroInfos, heroIndex);
-}
 inline const std::vector<TalentTreeItemInfo>& TalentRows() {
   return ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos;
 }

@@ -59,7 +59,7 @@ TEST(Tutorial, LeadsFromTheFirstBattleToTheFirstTalent) {
 TEST(Tutorial, MovesOnUnseenForAPlayerWhoCannotPay) {
   MenuWorld world(GuideStep::OpenHeroes);
   world.Boot();
-  GameData::SetPlayerMoney(std::min(HeroRowOf(0).UpgradeCostArray[0], TalentRows()[0].UnlockPrice) -
+  GameData::SetPlayerMoney(std::min(HeroRow(0).UpgradeCostArray[0], TalentRows()[0].UnlockPrice) -
                            1);
   world.Restart();
   world.Boot();

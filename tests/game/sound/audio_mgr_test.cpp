@@ -6,7 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "game/services/ab_resource_mgr.h"
 #include "game/sound/sound_volume_controller.h"
-#include "sound_support.h"
+#include "quiet_world.h"
 
 namespace Quarrow {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/audio/vibrator.h"
 #include "engine/scene/game_time.h"
 #include "game/sound/feedback_manager.h"
-#include "sound_support.h"
+#include "quiet_world.h"
 
 namespace Quarrow {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/services/ab_resource_mgr.h"
 #include "game/sound/audio_mgr.h"
 #include "game/sound/feedback_manager.h"
-#include "sound_support.h"
+#include "quiet_world.h"
 
 namespace Quarrow {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "game/sound/audio_mgr.h"
 #include "game/sound/feedback_manager.h"
-#include "sound_support.h"
+#include "quiet_world.h"
 
 namespace Quarrow {
 namespace {

@@ -3,14 +3,13 @@
 #include "engine/scene/resources.h"
 #include "game/battle/balls/shoot_manager.h"
 #include "game/navigation/ui_manager.h"
+#include "game/screens/guide/tutorial.h"
 #include "game/services/game_data.h"
 
 namespace Quarrow {
 namespace {
 
 constexpr int kHeroLevels = 16;
-constexpr int kTutorialFinished = 7;
-constexpr float kForever = 1e9f;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ BattleWorld::BattleWorld(const BattleSetup& setup,
                          const std::function<void(BattleWorld&)>& beforeStart)
     : GameWorld(setup.seed) {
   for (const auto& [name, text] : setup.content) WriteContent(name, text);
-  GameData::SetGuideIndex(kTutorialFinished);
+  GameData::SetGuideIndex(static_cast<int>(GuideStep::Finished));
   Boot();
   GameData::SetCurHeroIndex(setup.hero);
   GameData::SetHeroLevel(setup.hero, setup.heroLevel);

@@ -13,6 +13,8 @@
 
 namespace Quarrow {
 
+inline constexpr float kForever = 1e9f;  // In seconds.
+
 // A row of slimes.
 MonsterWaveCreateInfo Wave(int amount, float nextWaveTime = 0, int health = 1, int attack = 1);
 

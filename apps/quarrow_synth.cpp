@@ -1,4 +1,5 @@
 // Turns sound recipes into WAV files. The build runs it.
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <span>
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   constexpr int kFirstRecipe = 3;
   if (argc <= kFirstRecipe) {
     Log::Error("Usage: quarrow-synth <output folder> <instruments file> <recipe file>...");
-    return 2;
+    return EXIT_FAILURE;
   }
   try {
     const std::filesystem::path folder = argv[1];
@@ -24,9 +25,9 @@ int main(int argc, char** argv) {
       WriteFileSafely(folder / recipe.filename().replace_extension(".wav"),
                       EncodeWav(Synth::ToSixteenBits(sound), Synth::kSampleRate));
     }
-    return 0;
+    return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     Log::Error(failure.what());
-    return 1;
+    return EXIT_FAILURE;
   }
 }

@@ -7,7 +7,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/scene/resources.h"
-#include "support/game/game_world.h"
+#include "support/test_world.h"
 
 namespace Quarrow {
 
@@ -22,14 +22,6 @@ inline Asset<AudioClip> WriteTone(TestWorld& world, const std::string& path, flo
   world.WriteContent(path + ".wav", EncodeWav(samples, kRate));
   return Resources::Load<AudioClip>(path);
 }
-
-// A world of the game's components with nothing in its scene.
-struct QuietWorld : GameWorld {
-  QuietWorld() {
-    WriteContent("Scenes/Boot.yaml", "children:");
-    Step();
-  }
-};
 
 inline const std::vector<Voice>& Voices() { return Mixer::Current().Voices(); }
 inline const Voice& NewestVoice() { return At(Voices(), Count(Voices()) - 1); }

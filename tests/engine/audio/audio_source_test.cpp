@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/game_time.h"
-#include "sound_support.h"
+#include "support/tones.h"
 
 namespace Quarrow {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using namespace testing;
 
 TEST(AudioSource, PlaysByTheHostsClockAtItsPitchWhateverTheTimeScale) {
-  QuietWorld world;
+  TestWorld world;
   WriteTone(world, "Tone", 1);
   Time::SetScale(0);
   const auto source = world.Spawn("AudioSource: {clip: Tone, pitch: 2}")->Get<AudioSource>();
@@ -27,7 +27,7 @@ TEST(AudioSource, PlaysByTheHostsClockAtItsPitchWhateverTheTimeScale) {
 }
 
 TEST(AudioSource, LoopsUntilItsObjectGoes) {
-  QuietWorld world;
+  TestWorld world;
   WriteTone(world, "Tone", 0.1f);
   const auto object = world.Spawn("AudioSource: {clip: Tone, loop: true}");
   world.RunFor(1);
@@ -38,7 +38,7 @@ TEST(AudioSource, LoopsUntilItsObjectGoes) {
 }
 
 TEST(AudioSource, AFloodOfOneShotsIsBoundedAndSparesTheSourcesOwnClip) {
-  QuietWorld world;
+  TestWorld world;
   WriteTone(world, "Music", 2);
   const auto source = world.Spawn("AudioSource: {clip: Music}")->Get<AudioSource>();
   const auto hit = WriteTone(world, "Hit", 1);
@@ -59,7 +59,7 @@ TEST(AudioSource, AFloodOfOneShotsIsBoundedAndSparesTheSourcesOwnClip) {
 }
 
 TEST(AudioClip, AMissingOrBrokenOneIsAnErrorNamingTheFile) {
-  QuietWorld world;
+  TestWorld world;
   const std::string good = EncodeWav(std::vector<std::int16_t>(100), 8000);
   std::string stereo = good;
   stereo[22] = 2;
