@@ -17,7 +17,10 @@ constexpr Vec3 kMonsterSize{0.9f, 1, 0.9f};
 constexpr float kRayLength = 0.5f;
 
 // Nine abreast, somewhere on their way down the lane.
-Vec3 MonsterCentre(int index) { return Vec3(index % 9 - 4, 0.5f, 2.3f + index / 9 * 1.1f); }
+Vec3 MonsterCentre(int index) {
+  const int column = index % 9 - 4, row = index / 9;
+  return Vec3(column, 0.5f, 2.3f + row * 1.1f);
+}
 
 // The steps of balls all over the lane.
 std::vector<Ray> ShortRays() {

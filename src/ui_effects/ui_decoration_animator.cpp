@@ -134,7 +134,7 @@ void UIDecorationAnimator::StopAnimation() {
 }
 
 Tween UIDecorationAnimator::BeginCycle() {
-  const Tween sequence = Sequence(this).InRealTime().SetId(Id());
+  Tween sequence = Sequence(this).InRealTime().SetId(Id());
   SetupLooping(sequence);
   return sequence;
 }

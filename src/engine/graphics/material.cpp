@@ -8,7 +8,7 @@
 namespace Quarrow {
 
 Asset<Material> Material::Copy() const {
-  const Asset<Material> copy = MakeAsset<Material>(*this);
+  Asset<Material> copy = MakeAsset<Material>(*this);
   copy->resourcePath.clear();
   return copy;
 }

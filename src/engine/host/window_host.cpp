@@ -44,8 +44,9 @@ WindowHost::WindowHost(const WindowSetup& window, WorldSetup world, const WarmUp
   ConnectWorld();
   warmUp.StartPictures(*mPainter);
   if (window.icon.empty()) return;
-  if (const auto icon = Resources::Load<Texture>(window.icon))
+  if (const auto icon = Resources::Load<Texture>(window.icon)) {
     mWindow->SetIcon(Rasterise(*icon, 1));
+  }
 }
 
 WindowHost::~WindowHost() = default;

@@ -113,7 +113,7 @@ void WriteFileSafely(const std::string& path, std::string_view contents,
 
 std::string SetFileAside(const std::string& path) {
   for (int number = 1;; ++number) {
-    const std::string aside = Format("{0}.unreadable-{1}", path, number);
+    std::string aside = Format("{0}.unreadable-{1}", path, number);
     if (access(aside.c_str(), F_OK) == 0) continue;
     if (std::rename(path.c_str(), aside.c_str()) != 0) RaiseFailure("set aside", path);
     return aside;

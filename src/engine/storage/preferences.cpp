@@ -13,7 +13,7 @@ namespace Quarrow {
 
 using Json = nlohmann::json;
 
-Preferences::Preferences(std::string folder)
+Preferences::Preferences(const std::string& folder)
     : mPath(JoinPath(folder, "preferences.json")), mBackupPath(mPath + ".bak") {
   if (Load(mPath)) return;
   const bool restored = Load(mBackupPath);

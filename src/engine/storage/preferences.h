@@ -20,7 +20,7 @@ class Preferences {
 
   // Reads the store of that folder. An unreadable file is set aside, never overwritten, and the
   // previous good copy takes its place, as it does for a missing one.
-  explicit Preferences(std::string folder);
+  explicit Preferences(const std::string& folder);
 
   // A key that holds the other kind of value is logged once, and counts as holding none.
   const std::string* FindString(std::string_view key) const;  // Good until the next change.

@@ -26,7 +26,7 @@ std::string ReadStage(const std::string& name) {
 }
 
 Asset<Shader> Require(const std::string& name) {
-  const Asset<Shader> shader = Shader::Find(name);
+  Asset<Shader> shader = Shader::Find(name);
   if (!shader) RaiseMissingFile(name + ".glsl");
   return shader;
 }

@@ -73,7 +73,7 @@ Asset<MonsterCreateExcelData> ReadLevel(int level) {
     return {};
   }
 
-  const auto table = MakeAsset<MonsterCreateExcelData>();
+  auto table = MakeAsset<MonsterCreateExcelData>();
   for (int i = 0; i < Count(lines); ++i) {
     try {
       table->MonsterCreateInfos.push_back(ReadWave(At(lines, i), level));
