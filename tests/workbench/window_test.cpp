@@ -10,7 +10,7 @@
 namespace Quarrow::Workbench {
 namespace {
 
-TEST(WorkbenchWindow, OpensOnTheGameSceneAndDrawsItsPanels) {
+TEST(WorkbenchDrawing, OpensOnTheGameSceneAndDrawsItsPanels) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
   std::signal(SIGTERM, SIG_DFL);
