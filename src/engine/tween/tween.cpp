@@ -132,7 +132,7 @@ template Tween TweenValue(Ref<Entity>, std::function<Color()>, std::function<voi
 
 Tween TweenShake(Ref<Entity> target, std::function<Vec2()> get, std::function<void(Vec2)> set,
                  Shake shake, float seconds) {
-  const auto begin = [=]() -> Mover {
+  const auto begin = [=, get = std::move(get), set = std::move(set)]() -> Mover {
     return [=, rest = get(), path = ShakePath(shake, seconds)](float t) {
       const float along = (t - std::floor(t)) * static_cast<float>(Count(path) - 1);
       const int swing = std::min(FloorToInt(along), Count(path) - 2);
