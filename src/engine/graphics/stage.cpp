@@ -15,7 +15,7 @@ namespace Quarrow {
 namespace {
 
 constexpr std::size_t kFewVertices = 2000;
-constexpr float kLeastLabelShowing = 0.3f;
+constexpr float kLeastLabelShowing = 0.45f;
 
 int LayerOf(const Renderer* renderer) {
   if (!renderer || renderer->sortingLayerName == "Foreground") return 1;

@@ -68,7 +68,7 @@ class Stage {
                const Material* material);
 
   // Says that the quads just added are a label, solid over `face`, in pixels. Labels heap up, and
-  // one that those in front of it all but bury is not drawn.
+  // one that those in front of it mostly bury is not drawn.
   void MarkAsLabel(const Rect& face);
 
   // For the draw list.

@@ -122,7 +122,7 @@ TEST_F(UIDrawing, AScreenOfTextAndHundredsOfWorldTextsAreADrawCallEach) {
   EXPECT_EQ(screen.DrawCalls(), 2);
 }
 
-TEST_F(UIDrawing, OnlyAWorldTextThatIsAllButBuriedIsLeftOut) {
+TEST_F(UIDrawing, OnlyAWorldTextThatIsMostlyBuriedIsLeftOut) {
   world.Spawn("{position: [0, 0, -5], Camera: }");
   const auto label = [&](std::string_view text, Vec3 at, std::string_view color) {
     return world.Spawn(
