@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/line_renderer.h"
 #include "engine/scene/game_time.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/toggle.h"
@@ -139,6 +140,14 @@ TEST(BeginScreen, StartBeginsOneBattleEvenForTwoTapsInAFrame) {
   EXPECT_EQ(GameData::GuideIndex(), 3);
   EXPECT_EQ(GameData::PlayerStamina(), 30);
   GameData::AddMoney(1);  // The closed screen no longer listens.
+}
+
+TEST(BeginScreen, TheTapOnStartDoesNotHideTheAimLine) {
+  MenuWorld world(GuideStep::UpgradeHero);
+  world.Boot();
+  TapInOneFrame(world, {kStartButton});
+  world.RunFor(0.1f);
+  EXPECT_TRUE(Object::Find("ShootManager")->Get<LineRenderer>()->IsEnabled());
 }
 
 }  // namespace

@@ -88,9 +88,12 @@ void ShootManager::OnUpdate() {
   const Ref<Hero> hero = LevelMgr::Instance()->hero;
   if (!hero) return;
 
-  if (!std::exchange(isRefreshPlayerSkill, true)) RefreshPlayerSkill();
+  const bool isFirstStep = !std::exchange(isRefreshPlayerSkill, true);
+  if (isFirstStep) RefreshPlayerSkill();
   shootDelay -= Time::Delta();
-  ReadPointer();
+
+  // A release in the battle's first frame is the tap on Start, which must not hide the aim line.
+  if (!isFirstStep || !Input::Current().PointerWentUp()) ReadPointer();
 
   const Vec3 direction = mAim.Direction(*shootPos);
   hero->Owner().SetRotation(LookRotation(direction));
