@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/text.h"
 #include "engine/host/heap.h"
 #include "engine/scene/world.h"
 
@@ -10,6 +11,11 @@ namespace Quarrow::Gl {
 namespace {
 
 constexpr float kUnseenGap = 0.1f;  // In pixels.
+constexpr int kVerticesPerFlush = 15000;
+
+bool RendersInSoftware() {
+  return Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
+}
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -50,14 +56,14 @@ void ClearWhole(GLbitfield buffers) {
 
 }  // namespace
 
-Painter::Painter() { KeepFreedMemory(); }
+Painter::Painter() : mInSoftware(RendersInSoftware()) { KeepFreedMemory(); }
 
 void Painter::Paint() {
   mList.Capture();
   mPictures.Age();
   mQuads.Upload(mList, mPictures);
   mMeshes.Upload(mList);
-  mDrawCalls = 0;
+  mDrawCalls = mUnflushedVertices = 0;
 
   // Multisampling smooths the edges of meshes. It is slow, and pictures and text have no need of
   // it, so it ends with the last thing that has a place in depth.
@@ -106,6 +112,7 @@ void Painter::DrawAll(int first, int end) {
     if (!Prepare(command)) continue;
     DrawTogether(first, next);
     ++mDrawCalls;
+    if (mInSoftware) KeepPixelThreadsBusy(first, next);
   }
 }
 
@@ -149,6 +156,17 @@ void Painter::DrawTogether(int first, int end) {
     glBindTexture(GL_TEXTURE_2D, mQuads.PictureOf(first).texture);
     mQuads.Draw(command.first, commands.back().first + commands.back().count - command.first);
   }
+}
+
+// A software renderer handles vertices on this thread, while its other threads wait for a flush to
+// begin on the pixels. A phone's GPU would only be slowed by one.
+void Painter::KeepPixelThreadsBusy(int first, int end) {
+  for (const DrawList::Command& command : std::span(mList.Commands()).subspan(first, end - first)) {
+    mUnflushedVertices += command.count * (command.mesh ? Count(command.mesh->Vertices()) : 1);
+  }
+  if (mUnflushedVertices < kVerticesPerFlush) return;
+  glFlush();
+  mUnflushedVertices = 0;
 }
 
 }  // namespace Quarrow::Gl

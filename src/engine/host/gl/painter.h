@@ -32,6 +32,7 @@ class Painter {
   bool Joins(int command, int next) const;
   bool Prepare(const DrawList::Command& command);
   void DrawTogether(int first, int end);
+  void KeepPixelThreadsBusy(int first, int end);
 
   DrawList mList;
   Programs mPrograms;
@@ -40,6 +41,8 @@ class Painter {
   Meshes mMeshes;
   Framebuffer mSampled{kSamples};
   Framebuffer mResult{0};
+  bool mInSoftware;
+  int mUnflushedVertices = 0;
   int mDrawCalls = 0;
 };
 
