@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/line_renderer.h"
 #include "game/navigation/ui_manager.h"
 #include "support/game/busy_battle.h"
 

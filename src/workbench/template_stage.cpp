@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/models/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "ui_effects/shader_rounded_image.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/graphics/animator_controller.h"
 #include "engine/graphics/material.h"
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/models/animator_controller.h"
+#include "engine/graphics/models/mesh.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/bitmap.h"
 #include "engine/scene/resources.h"

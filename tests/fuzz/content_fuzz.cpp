@@ -1,9 +1,9 @@
 // The input is a content file of any kind. It is either refused with its file and line, or can be
 // put to use: copied into the scene, stepped and drawn. Errors that are logged there are in order.
-#include "engine/graphics/animator.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/material.h"
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/models/animator.h"
+#include "engine/graphics/models/mesh.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "fuzz/fuzz_target.h"

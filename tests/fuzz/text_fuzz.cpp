@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/core/utf8.h"
-#include "engine/graphics/text_layout.h"
+#include "engine/graphics/text/text_layout.h"
 #include "fuzz/fuzz_target.h"
 #include "support/test_world.h"
 

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "engine/graphics/lightning_line.h"
+#include "engine/graphics/effects/lightning_line.h"
 #include "game/battle/skills/skill_damage_manager.h"
 #include "game/services/game_data.h"
 #include "tools/verification/hero2_skill_test.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/graphics/band.h"
 #include "engine/graphics/debug_lines.h"
+#include "engine/graphics/effects/band.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/scene_walk.h"
 #include "engine/scene/guard.h"

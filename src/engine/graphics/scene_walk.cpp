@@ -1,7 +1,7 @@
 #include "engine/graphics/scene_walk.h"
 
-#include "engine/graphics/animator.h"
-#include "engine/graphics/outlinable.h"
+#include "engine/graphics/models/animator.h"
+#include "engine/graphics/models/outlinable.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/scene.h"
 

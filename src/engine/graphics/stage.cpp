@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/graphics/coverage.h"
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/models/mesh.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/guard.h"
 

@@ -1,7 +1,7 @@
 #include "engine/host/warm_up.h"
 
 #include "engine/graphics/sprite.h"
-#include "engine/graphics/text_painter.h"
+#include "engine/graphics/text/text_painter.h"
 #include "engine/host/gl/painter.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/resources.h"

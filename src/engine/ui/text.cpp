@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/text_painter.h"
+#include "engine/graphics/text/text_painter.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Quarrow {

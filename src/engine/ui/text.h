@@ -1,11 +1,11 @@
 // Text in an object's rectangle. Both kinds have the settings of TextBlock (see
-// engine/graphics/text_block.h), and let the pointer through unless `raycastTarget` is set.
+// engine/graphics/text/text_block.h), and let the pointer through unless `raycastTarget` is set.
 //
 //   RichText: {text: "Lv.3 <color=#82F868><size=32>+2</size></color>", fontSize: 56, outline: 5}
 //   Text: {text: Hello, color: "#241B4A", align: Left, verticalAlign: Top, wrap: true}
 #pragma once
 
-#include "engine/graphics/text_block.h"
+#include "engine/graphics/text/text_block.h"
 #include "engine/ui/graphic.h"
 
 namespace Quarrow {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/graphics/line_renderer.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/effects/line_renderer.h"
+#include "engine/graphics/models/mesh_renderer.h"
 
 namespace Quarrow {
 

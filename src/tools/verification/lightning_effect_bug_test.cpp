@@ -1,7 +1,7 @@
 #include "tools/verification/lightning_effect_bug_test.h"
 
 #include "engine/core/log.h"
-#include "engine/graphics/lightning_line.h"
+#include "engine/graphics/effects/lightning_line.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "game/battle/visuals/lightning_effect_manager.h"

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/core/error.h"
-#include "engine/graphics/font.h"
+#include "engine/graphics/text/font.h"
 
 namespace Quarrow::Workbench {
 namespace {

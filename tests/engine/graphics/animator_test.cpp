@@ -1,4 +1,4 @@
-#include "engine/graphics/animator.h"
+#include "engine/graphics/models/animator.h"
 
 #include <gtest/gtest.h>
 

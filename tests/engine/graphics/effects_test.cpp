@@ -4,9 +4,9 @@
 
 #include "engine/graphics/debug_lines.h"
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/lightning_line.h"
-#include "engine/graphics/line_renderer.h"
-#include "engine/graphics/particle_system.h"
+#include "engine/graphics/effects/lightning_line.h"
+#include "engine/graphics/effects/line_renderer.h"
+#include "engine/graphics/effects/particle_system.h"
 #include "support/test_world.h"
 
 namespace Quarrow {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/models/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "support/test_world.h"
 

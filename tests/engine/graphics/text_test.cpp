@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/utf8.h"
-#include "engine/graphics/font_atlas.h"
-#include "engine/graphics/text_layout.h"
+#include "engine/graphics/text/font_atlas.h"
+#include "engine/graphics/text/text_layout.h"
 #include "support/test_world.h"
 
 namespace Quarrow {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/outlinable.h"
+#include "engine/graphics/models/mesh_renderer.h"
+#include "engine/graphics/models/outlinable.h"
 #include "engine/host/offscreen_canvas.h"
 #include "engine/storage/files.h"
 #include "support/test_world.h"

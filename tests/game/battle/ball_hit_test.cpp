@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/graphics/lightning_line.h"
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/lightning_line.h"
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "support/game/ball_world.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/trail_renderer.h"
+#include "engine/graphics/effects/trail_renderer.h"
+#include "engine/graphics/models/mesh_renderer.h"
 #include "support/game/ball_world.h"
 
 namespace Quarrow {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/world_text.h"
+#include "engine/graphics/text/world_text.h"
 #include "engine/scene/scene.h"
 #include "game/battle/monsters/monster.h"
 #include "game/battle/monsters/poison_debuff.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/graphics/lightning_line.h"
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/world_text.h"
+#include "engine/graphics/effects/lightning_line.h"
+#include "engine/graphics/models/mesh_renderer.h"
+#include "engine/graphics/text/world_text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "support/test_world.h"
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "battle_probes.h"
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/outlinable.h"
+#include "engine/graphics/models/mesh_renderer.h"
+#include "engine/graphics/models/outlinable.h"
 #include "game/battle/hero/hero_rules.h"
 #include "game/battle/monsters/occupied_area.h"
 #include "game/battle/monsters/timed_debuffs.h"

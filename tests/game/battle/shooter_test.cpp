@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/services/event_center.h"
 #include "support/game/ball_world.h"

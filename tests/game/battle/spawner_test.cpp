@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/models/mesh_renderer.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/resources.h"
 #include "game/battle/flow/game_speed_manager.h"

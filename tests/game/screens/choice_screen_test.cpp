@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/skills/skill_damage_manager.h"
 #include "game/screens/battle_screens.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/graphics/particle_system.h"
+#include "engine/graphics/effects/particle_system.h"
 #include "game/screens/heroes/hero_items.h"
 #include "game/screens/menu_world.h"
 

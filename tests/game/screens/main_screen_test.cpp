@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/game_time.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/toggle.h"

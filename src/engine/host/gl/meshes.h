@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/models/mesh.h"
 
 namespace Quarrow::Gl {
 

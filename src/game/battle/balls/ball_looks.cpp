@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/lists.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/models/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "game/battle/balls/shoot_manager.h"
 #include "game/battle/skills/skill_damage_manager.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/lightning_line.h"
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/lightning_line.h"
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/game_time.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/graphics/animator.h"
+#include "engine/graphics/models/animator.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/step_timer.h"
 #include "game/battle/hero/hero_rules.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/graphics/animator.h"
-#include "engine/graphics/outlinable.h"
+#include "engine/graphics/models/animator.h"
+#include "engine/graphics/models/outlinable.h"
 #include "engine/graphics/texture.h"
 #include "engine/physics/queries.h"
 #include "engine/tween/tween.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/models/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "engine/graphics/lightning_line.h"
+#include "engine/graphics/effects/lightning_line.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/world.h"
 #include "game/battle/balls/shoot_manager.h"

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "engine/core/random.h"
-#include "engine/graphics/lightning_line.h"
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/lightning_line.h"
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/game_time.h"
 #include "engine/tween/tween.h"
 #include "game/battle/balls/shoot_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
-#include "engine/graphics/world_text.h"
+#include "engine/graphics/text/world_text.h"
 #include "engine/scene/game_time.h"
 
 namespace Quarrow {

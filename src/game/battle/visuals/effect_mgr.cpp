@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/lists.h"
-#include "engine/graphics/particle_system.h"
+#include "engine/graphics/effects/particle_system.h"
 #include "game/battle/flow/step_timer.h"
 
 namespace Quarrow {

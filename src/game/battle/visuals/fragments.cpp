@@ -1,6 +1,6 @@
 #include "game/battle/visuals/fragments.h"
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/models/mesh_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/flow/step_timer.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
-#include "engine/graphics/lightning_line.h"
+#include "engine/graphics/effects/lightning_line.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "game/battle/flow/game_mgr.h"

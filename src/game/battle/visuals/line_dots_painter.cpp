@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/world.h"

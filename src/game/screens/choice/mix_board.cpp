@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/graphics/particle_system.h"
+#include "engine/graphics/effects/particle_system.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/balls/shoot_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/graphics/particle_system.h"
+#include "engine/graphics/effects/particle_system.h"
 #include "engine/scene/resources.h"
 #include "game/battle/balls/shoot_manager.h"
 #include "game/battle/flow/game_mgr.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/graphics/particle_system.h"
+#include "engine/graphics/effects/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/heroes/hero_items.h"
 #include "game/screens/menus/purse_screen.h"

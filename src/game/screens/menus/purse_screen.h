@@ -2,7 +2,7 @@
 // a tip for a price that is not covered.
 #pragma once
 
-#include "engine/graphics/animator.h"
+#include "engine/graphics/models/animator.h"
 #include "game/screens/menus/currency_bar.h"
 #include "view/abstract_module.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/graphics/animator.h"
+#include "engine/graphics/models/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/screens/talents/talent_tree_item.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/graphics/renderer.h"
-#include "engine/graphics/text_block.h"
+#include "engine/graphics/text/text_block.h"
 
 namespace Quarrow {
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/text_block.h"
+#include "engine/graphics/text/text_block.h"
 
 namespace Quarrow {
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/text_markup.h"
+#include "engine/graphics/text/text_markup.h"
 
 #include "engine/core/text.h"
 #include "engine/core/utf8.h"

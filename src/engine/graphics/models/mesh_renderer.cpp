@@ -1,4 +1,4 @@
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/models/mesh_renderer.h"
 
 #include "engine/graphics/stage.h"
 

@@ -1,8 +1,8 @@
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/models/mesh.h"
 
 #include <algorithm>
 
-#include "engine/graphics/model_reader.h"
+#include "engine/graphics/models/model_reader.h"
 
 namespace Quarrow {
 namespace {

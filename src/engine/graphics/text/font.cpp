@@ -1,4 +1,4 @@
-#include "engine/graphics/font.h"
+#include "engine/graphics/text/font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

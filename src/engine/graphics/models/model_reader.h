@@ -1,7 +1,7 @@
 // Builds a mesh's geometry from a model file's list of shapes; mesh.h describes the format.
 #pragma once
 
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/models/mesh.h"
 #include "engine/scene/node.h"
 
 namespace Quarrow {

@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-#include "engine/graphics/font.h"
+#include "engine/graphics/text/font.h"
 #include "engine/graphics/texture.h"
 
 namespace Quarrow {

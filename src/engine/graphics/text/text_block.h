@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/graphics/text_layout.h"
+#include "engine/graphics/text/text_layout.h"
 #include "engine/scene/schema.h"
 
 namespace Quarrow {

@@ -4,7 +4,7 @@
 //   MeshRenderer: {material: Materials/Ice}   # Or {} for the mesh's own colours, lit.
 #pragma once
 
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/models/mesh.h"
 #include "engine/graphics/renderer.h"
 
 namespace Quarrow {

@@ -8,7 +8,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
-#include "engine/graphics/text_markup.h"
+#include "engine/graphics/text/text_markup.h"
 
 namespace Quarrow {
 

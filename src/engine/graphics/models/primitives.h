@@ -1,7 +1,7 @@
 // The plain shapes that models are made of, centred on the origin, without colours or UVs.
 #pragma once
 
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/models/mesh.h"
 
 namespace Quarrow::Primitives {
 

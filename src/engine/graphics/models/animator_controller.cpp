@@ -1,4 +1,4 @@
-#include "engine/graphics/animator_controller.h"
+#include "engine/graphics/models/animator_controller.h"
 
 #include <algorithm>
 

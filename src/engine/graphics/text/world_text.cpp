@@ -1,6 +1,6 @@
-#include "engine/graphics/world_text.h"
+#include "engine/graphics/text/world_text.h"
 
-#include "engine/graphics/text_painter.h"
+#include "engine/graphics/text/text_painter.h"
 
 namespace Quarrow {
 namespace {

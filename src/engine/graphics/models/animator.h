@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/graphics/animator_controller.h"
+#include "engine/graphics/models/animator_controller.h"
 #include "engine/scene/component.h"
 
 namespace Quarrow {

@@ -1,6 +1,6 @@
-#include "engine/graphics/trail_renderer.h"
+#include "engine/graphics/effects/trail_renderer.h"
 
-#include "engine/graphics/band.h"
+#include "engine/graphics/effects/band.h"
 #include "engine/scene/world.h"
 
 namespace Quarrow {

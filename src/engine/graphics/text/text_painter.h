@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/graphics/font_atlas.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/stage.h"
-#include "engine/graphics/text_layout.h"
+#include "engine/graphics/text/font_atlas.h"
+#include "engine/graphics/text/text_layout.h"
 
 namespace Quarrow {
 

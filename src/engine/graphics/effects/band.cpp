@@ -1,4 +1,4 @@
-#include "engine/graphics/band.h"
+#include "engine/graphics/effects/band.h"
 
 #include <array>
 

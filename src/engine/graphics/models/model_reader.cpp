@@ -1,11 +1,11 @@
-#include "engine/graphics/model_reader.h"
+#include "engine/graphics/models/model_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 
 #include "engine/core/text.h"
-#include "engine/graphics/primitives.h"
+#include "engine/graphics/models/primitives.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/resources.h"
 

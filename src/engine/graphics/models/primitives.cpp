@@ -1,4 +1,4 @@
-#include "engine/graphics/primitives.h"
+#include "engine/graphics/models/primitives.h"
 
 #include <algorithm>
 #include <cmath>

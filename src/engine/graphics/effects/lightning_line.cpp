@@ -1,6 +1,6 @@
-#include "engine/graphics/lightning_line.h"
+#include "engine/graphics/effects/lightning_line.h"
 
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/line_renderer.h"
 
 namespace Quarrow {
 

@@ -1,9 +1,9 @@
-#include "engine/graphics/text_layout.h"
+#include "engine/graphics/text/text_layout.h"
 
 #include <algorithm>
 
 #include "engine/core/error.h"
-#include "engine/graphics/font.h"
+#include "engine/graphics/text/font.h"
 
 namespace Quarrow {
 namespace {

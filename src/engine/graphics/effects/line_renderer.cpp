@@ -1,9 +1,9 @@
-#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/effects/line_renderer.h"
 
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "engine/graphics/band.h"
+#include "engine/graphics/effects/band.h"
 #include "engine/scene/game_time.h"
 
 namespace Quarrow {

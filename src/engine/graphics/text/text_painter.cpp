@@ -1,4 +1,4 @@
-#include "engine/graphics/text_painter.h"
+#include "engine/graphics/text/text_painter.h"
 
 #include "engine/core/error.h"
 

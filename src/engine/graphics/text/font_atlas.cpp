@@ -1,4 +1,4 @@
-#include "engine/graphics/font_atlas.h"
+#include "engine/graphics/text/font_atlas.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "engine/graphics/particle_system.h"
+#include "engine/graphics/effects/particle_system.h"
 
 #include <algorithm>
 #include <cmath>
