@@ -134,6 +134,34 @@ TEST_F(Tweens, CallbacksMayKillStartDestroyAndRaise) {
   EXPECT_THAT(world.TakeErrors(), ::testing::ElementsAre("'Target': oops"));
 }
 
+// Kills its object's tweens when it is disabled, as the UI effects do.
+struct TweenStopper final : Component {
+  void OnDisable() override {
+    KillTweensOf(Owner());
+    ++stops;
+  }
+  int stops = 0;
+};
+
+TEST_F(Tweens, ACallbackMayDeactivateItsTargetWhoseHooksKillItsTweens) {
+  const Ref<TweenStopper> stopper = object->Add<TweenStopper>();
+  int updates = 0;
+  To(5, 1).OnUpdate([&] {
+    if (++updates == 3) object->SetActive(false);
+  });
+  To(9, 1).SetDelay(0.5f).OnComplete([] { FAIL(); });
+  world.RunFor(1.5f);
+  EXPECT_EQ(updates, 3);
+  EXPECT_EQ(stopper->stops, 1);
+
+  object->SetActive(true);
+  const float stoppedAt = value;
+  To(stoppedAt + 1, 0.5f).OnComplete([&] { object->Destroy(); });
+  ExpectHalfSeconds({stoppedAt + 1});
+  EXPECT_FALSE(object);
+  EXPECT_EQ(stopper.Get(), nullptr);
+}
+
 TEST_F(Tweens, OneMayCompleteItselfFromItsUpdateCallback) {
   int completions = 0;
   Tween self;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <locale>
 
 #include "engine/storage/preferences.h"
 #include "game/services/event_center.h"
@@ -83,6 +84,23 @@ TEST(GameData, AddingSaturatesMayGoBelowZeroAndAnnouncesTheNewAmount) {
     it.add(INT_MAX);
     EXPECT_THAT(announced, ElementsAre(-10, INT_MIN, INT_MAX));
   }
+}
+
+TEST(GameData, AClearTimeIsStoredInOneFormatWhateverTheLocale) {
+  // A device that writes a thousand and a half as "1.000,5".
+  struct Comma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+  TestWorld world;
+  const std::locale usual = std::locale::global(std::locale(std::locale::classic(), new Comma));
+  SetLevelFirstClearTime(0, 1000.5f);
+  const std::string stored = GetData("LevelFirstClearTime_0");
+  const float read = GetLevelFirstClearTime(0);
+  std::locale::global(usual);
+  EXPECT_EQ(stored, "1000.5");
+  EXPECT_EQ(read, 1000.5f);
 }
 
 TEST(GameData, TextThatDoesNotParseIsReportedOnceAndStaysUntilWritten) {
