@@ -15,6 +15,7 @@ namespace {
 using enum BulletType;
 using Test::Hero2SkillTest;
 using Test::LightningEffectBugTest;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
@@ -88,7 +89,7 @@ TEST_F(Verification, PassesTheShippedTableAndReportsOneThatIsWrong) {
   const std::vector<SkillBallInfo> shipped = Rows();
   for (const auto& [command, type, values, complaint] : cases) {
     Rows() = shipped;
-    EXPECT_THAT(Run(command), Each(Not(kComplaint))) << command;
+    EXPECT_THAT(Run(command), AllOf(Not(IsEmpty()), Each(Not(kComplaint)))) << command;
 
     RowOf(type).LevelValues = values;
     if (values.empty()) RowOf(type).Type.clear();
