@@ -101,9 +101,11 @@ TEST(Spawner, OnlyALoneMonsterOfALoneIdIsABoss) {
   }
 }
 
-// Only a shape that fills a row is tried flush with the left wall alone.
-TEST(Spawner, RowsOfFiveOrMoreEnterFlushWithTheLeftWall) {
+// Only a shape that fills a row is tried flush with the left wall alone; the others reach every
+// column.
+TEST(Spawner, RowsOfFiveOrMoreEnterFlushWithTheLeftWallAndOtherShapesAnywhere) {
   int wideRows = 0;
+  std::set<float> narrowColumns;
   for (std::uint64_t seed = 1; seed <= 3; ++seed) {
     BattleWorld world({.waves = {Wave(1000, 99, 1, 0)}, .seed = seed},
                       [](BattleWorld&) { MonsterMgr::Instance()->monsterMoveSpeed = 4; });
@@ -121,13 +123,17 @@ TEST(Spawner, RowsOfFiveOrMoreEnterFlushWithTheLeftWall) {
       for (const Ref<Monster>& monster : Monsters()) {
         if (monster->Owner().Position().z < 10) monster->BeKilled();  // Room for every shape.
       }
-      if (columns.size() < 5 || rows.size() > 1) continue;
+      if (columns.size() < 5 || rows.size() > 1) {
+        narrowColumns.insert(columns.begin(), columns.end());
+        continue;
+      }
       ++wideRows;
       EXPECT_EQ(*columns.begin(), kFirstColumn);
       EXPECT_EQ(*columns.rbegin(), kFirstColumn + Count(columns) - 1);
     }
   }
   EXPECT_GT(wideRows, 20);
+  EXPECT_EQ(Count(narrowColumns), kColumnCount);
 }
 
 TEST(Spawner, ALevelPlaysItsOwnRowsOrElseTheWholeTable) {
