@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle_probes.h"
 #include "game/battle/hero/hero2_skill_manager.h"
 #include "game/battle/hero/hero_rules.h"
 #include "game/services/game_data.h"
@@ -68,6 +69,28 @@ TEST(Hero, RegenerationFeedsOnPoisonAndOutlastsTheBattle) {
   world.RunUntil([&] { return hero.CurHP() > 0; }, 5);
   EXPECT_EQ(hero.CurHP(), 45);
   EXPECT_EQ(world.Status(), EGameStatus::Fail);
+}
+
+// A level bought in mid-battle, or lost, changes the rules that act later, but not the regeneration
+// that the hero was set up with.
+TEST(Hero, RegenerationKeepsTheLevelOfTheSetUpWhileOtherRulesFollowTheStore) {
+  struct Case {
+    int setUpLevel, laterLevel, regained, poisonTick;
+  };
+  for (const auto [setUpLevel, laterLevel, regained, poisonTick] :
+       {Case{11, 12, 0, 60}, {12, 0, 35, 20}}) {
+    SCOPED_TRACE(setUpLevel);
+    BattleWorld world({.hero = kStormcaller, .heroLevel = setUpLevel});
+    GameData::SetHeroLevel(kStormcaller, laterLevel);
+    SetLevelValue(BulletType::Poison, 1);
+    Hero& hero = world.TheHero();
+    hero.ChangeHP(1 - hero.CurHP());
+
+    world.Place(0, 10)->BeAttacked(HitOf(1000, {BulletType::Poison}));
+    world.RunFor(1.1f);
+    EXPECT_EQ(hero.CurHP() - 1, regained);
+    EXPECT_THAT(ShownNumbers(), testing::ElementsAre(poisonTick));
+  }
 }
 
 TEST(Hero2SkillManager, AnswersForTheStoredHeroAndLevelAsTheyChange) {

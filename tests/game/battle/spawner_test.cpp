@@ -81,6 +81,61 @@ TEST(Spawner, WavesFollowTimeAndVictoryWaitsForTheLastWait) {
   EXPECT_EQ(world.Spawner().WaveIndex(), 2);
 }
 
+TEST(Spawner, OnlyALoneMonsterOfALoneIdIsABoss) {
+  struct Case {
+    std::vector<std::string> ids;
+    std::vector<int> counts;
+    bool isBoss;
+  };
+  for (const auto& [ids, counts, isBoss] :
+       {Case{{"1001"}, {1}, true}, {{"1001", "1002"}, {1, 0}, false}, {{"1001"}, {2}, false}}) {
+    MonsterWaveCreateInfo wave = Wave(1, 99);
+    wave.CreateMonsterId = ids;
+    wave.CreateMonsterCount = counts;
+    wave.CreateMonsterHp.assign(ids.size(), 1);
+    wave.CreateMonsterAttack.assign(ids.size(), 1);
+    BattleWorld world({.waves = {wave}});
+    world.RunFor(0.1f);
+    EXPECT_EQ(Count(Monsters()), 1);
+    EXPECT_EQ(world.Logged("[Boss生成]"), isBoss) << Join(ids, ",");
+  }
+}
+
+// Only a shape that fills a row is tried flush with the left wall alone; the others reach every
+// column.
+TEST(Spawner, RowsOfFiveOrMoreEnterFlushWithTheLeftWallAndOtherShapesAnywhere) {
+  int wideRows = 0;
+  std::set<float> narrowColumns;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    BattleWorld world({.waves = {Wave(1000, 99, 1, 0)}, .seed = seed},
+                      [](BattleWorld&) { MonsterMgr::Instance()->monsterMoveSpeed = 4; });
+    std::int64_t newest = 0;  // Ids rise in order of creation.
+    while (world.GetWorld().time.now < 20) {
+      world.Step();
+      std::set<float> columns, rows;
+      const std::int64_t before = newest;
+      for (const Ref<Monster>& monster : Monsters()) {
+        if (monster->Id() <= before) continue;
+        newest = std::max(newest, monster->Id());
+        columns.insert(monster->Owner().Position().x);
+        rows.insert(monster->Owner().Position().z);
+      }
+      for (const Ref<Monster>& monster : Monsters()) {
+        if (monster->Owner().Position().z < 10) monster->BeKilled();  // Room for every shape.
+      }
+      if (columns.size() < 5 || rows.size() > 1) {
+        narrowColumns.insert(columns.begin(), columns.end());
+        continue;
+      }
+      ++wideRows;
+      EXPECT_EQ(*columns.begin(), kFirstColumn);
+      EXPECT_EQ(*columns.rbegin(), kFirstColumn + Count(columns) - 1);
+    }
+  }
+  EXPECT_GT(wideRows, 20);
+  EXPECT_EQ(Count(narrowColumns), kColumnCount);
+}
+
 TEST(Spawner, ALevelPlaysItsOwnRowsOrElseTheWholeTable) {
   std::vector<MonsterWaveCreateInfo> rows{Wave(1), Wave(2), Wave(3)};
   rows[0].Level = 11;
