@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/models/mesh_renderer.h"
 #include "engine/host/offscreen_canvas.h"
 #include "game/screens/guide/tutorial.h"
 #include "game/services/game_data.h"
 #include "support/game/busy_battle.h"
 #include "support/game/menu_paths.h"
 #include "support/game/on_screen.h"
+#include "support/test_world.h"
 
 namespace Quarrow {
 namespace {
@@ -65,6 +67,38 @@ BENCHMARK_CAPTURE(DrawMenu, begin, {})->Apply(TimeAllThreads);
 BENCHMARK_CAPTURE(DrawMenu, heroes, {kHeroesTab})->Apply(TimeAllThreads);
 BENCHMARK_CAPTURE(DrawMenu, hero, {kHeroesTab, Card(0)})->Apply(TimeAllThreads);
 BENCHMARK_CAPTURE(DrawMenu, talents, {kTalentsTab})->Apply(TimeAllThreads);
+
+// 2,000 lit cubes of one mesh, each in a colour of its own, seen in perspective.
+void DrawCubes(benchmark::State& state) {
+  TestWorld world;
+  world.Spawn("{position: [0, 45, -30], rotation: [40, 0, 0], Camera: }");
+  world.Spawn("{rotation: [50, -30, 0], Light: }");
+  const Ref<Object> cube =
+      world.Spawn("{MeshFilter: {mesh: Models/Cube}, MeshRenderer: {material: {shader: Lit}}}");
+  for (int i = 0; i < 2000; ++i) {
+    const Vec3 place(i % 40 * 2 - 39, 0, i / 40 * 2);
+    Instantiate(cube->Get<MeshRenderer>(), place)
+        ->OwnMaterial()
+        ->SetColor({i / 1999.f, 0.5f, 1, 1});
+  }
+  DrawEachFrame(state, [&] { world.Step(); });
+}
+BENCHMARK(DrawCubes)->Apply(TimeAllThreads);
+
+// Forty lines of English and Chinese on a canvas, with an outline, filling the screen.
+void DrawText(benchmark::State& state) {
+  TestWorld world;
+  const Ref<Object> canvas = world.Spawn("{RectTransform: , Canvas: , CanvasScaler: }");
+  for (int line = 0; line < 40; ++line) {
+    world.Spawn(Format("{RectTransform: {position: [0, {0}], size: [1080, 48]}, RichText: {text: "
+                       "'Wave {1} <color=#FFD040>伤害 {2}</color> the quick brown fox jumps', "
+                       "fontSize: 40, outline: 3}}",
+                       940 - line * 48, line, line * 37),
+                canvas);
+  }
+  DrawEachFrame(state, [&] { world.Step(); });
+}
+BENCHMARK(DrawText)->Apply(TimeAllThreads);
 
 }  // namespace
 }  // namespace Quarrow

@@ -9,8 +9,8 @@
 //     s.Note(BindUIEvent<&Shop::Restock>(kRestock));             // void Restock(const EventArg&)
 //   }
 //
-// A member of the wrong type does not compile. A path that leads nowhere is logged, and the field
-// keeps its value.
+// A field of a type that cannot be bound, or a method with the wrong parameters, does not compile.
+// A path that leads nowhere is logged, and the field keeps its value.
 #pragma once
 
 #include <functional>
@@ -87,8 +87,11 @@ template <class T>
 concept Bindable =
     std::same_as<T, Object> || std::derived_from<T, Component> || std::is_abstract_v<T>;
 
-template <Bindable T>
+template <class T>
 Entity* FindOn(Object& object) {
+  static_assert(Bindable<T>,
+                "Only an object, a component, or an interface that a component "
+                "implements, can be bound.");
   if constexpr (std::same_as<T, Object>) {
     return &object;
   } else {

@@ -31,10 +31,19 @@ void WithoutADisplay() {
   setenv("ALSOFT_DRIVERS", "null", 1);
 }
 
+// Without a display SDL turns to its offscreen driver, which only SDL_VIDEODRIVER may ask for.
 TEST(Window, RefusesToRunUnseen) {
   WithoutADisplay();
-  EXPECT_THAT([] { Window window({}); },
-              testing::ThrowsMessage<Error>(testing::HasSubstr("no display")));
+  EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<Error>(testing::HasSubstr(
+                                             "no display to open a window on: set DISPLAY")));
+}
+
+TEST(Window, NamesTheContextThatItLacks) {
+  WithoutADisplay();
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);  // The driver then offers OpenGL ES 2 at most.
+  EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<Error>(testing::HasSubstr(
+                                             "There is no OpenGL ES 3 context to draw with")));
 }
 
 TEST(Window, ASignalQuitsTheWorldAsClosingDoes) {
