@@ -142,12 +142,14 @@ TEST(BeginScreen, StartBeginsOneBattleEvenForTwoTapsInAFrame) {
   GameData::AddMoney(1);  // The closed screen no longer listens.
 }
 
-TEST(BeginScreen, TheTapOnStartDoesNotHideTheAimLine) {
+// A quick tap goes down and up within one frame, and its press belongs to the begin screen.
+TEST(BeginScreen, TheTapOnStartHidesNeitherTheAimLineNorTheHint) {
   MenuWorld world(GuideStep::UpgradeHero);
   world.Boot();
   TapInOneFrame(world, {kStartButton});
   world.RunFor(0.1f);
   EXPECT_TRUE(Object::Find("ShootManager")->Get<LineRenderer>()->IsEnabled());
+  EXPECT_TRUE(IsShown("GamingPanel/Tips"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/screens/hud/view_gaming_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/scene/game_time.h"
@@ -56,6 +57,7 @@ void ViewGamingPanel::OnOpenView(const NorvaneView::ViewParameters&) {
   const LevelMgr& level = *LevelMgr::Instance();
   RefreshProgress(0, level.CurWaveIndex(), level.MaxWaveAmount());
   RefreshHeroHP();
+  mIsOpening = true;
 }
 
 void ViewGamingPanel::RefreshProgress(float rProgress, int rCurWaveIndex, int rMaxWaveAmount) {
@@ -130,8 +132,11 @@ void ViewGamingPanel::AdvanceIdleHint() {
   showTipsTimer -= Time::Delta();
   if (showTipsTimer <= 0) tips->SetActive(true);
 
+  // A quick tap on start goes down and up in the frame that opens this screen. That press was the
+  // begin screen's, and must not take the hint away before it has been seen.
+  const bool isOpening = std::exchange(mIsOpening, false);
   const Input& input = Input::Current();
-  if (input.PointerWentDown()) tips->SetActive(false);
+  if (input.PointerWentDown() && !isOpening) tips->SetActive(false);
   if (input.PointerWentDown() || input.PointerHeld()) showTipsTimer = showTipsData;
 }
 

@@ -55,6 +55,7 @@ class ViewGamingPanel final : public NorvaneView::NV_AbstractModule, public Batt
 
   float showTipsData = 0;
   Tween mRedTweener;
+  bool mIsOpening = false;  // Until the first frame after an opening.
 };
 
 }  // namespace Quarrow

@@ -11,8 +11,10 @@ namespace Quarrow {
 namespace {
 
 constexpr float kThumb = 130;  // In canvas units.
+constexpr char kInfoPage[] = "HeroPanel/角色属性页";
 
-// Every control that shows there lies wholly on the screen, is uncovered, and fits a thumb.
+// Every control that shows there, and can be worked, lies wholly on the screen, is uncovered, and
+// fits a thumb. A locked tab stays where a thumb could miss it for its neighbour, so it counts too.
 void ExpectUsable(std::string_view path, int controls) {
   const Object& page = ObjectAt(path);
   const Rect screen{Vec2(0), page.GetInParents<Canvas>()->Size()};
@@ -55,6 +57,31 @@ TEST(BattleScreens, CanBeWorkedOnEveryShapeOfScreen) {
     KillHero();
     world.RunFor(4);
     ExpectUsable("GameFailPanel", 1);
+  }
+}
+
+TEST(MenuScreens, CanBeWorkedOnEveryShapeOfScreen) {
+  for (const Vec2& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.x);
+    MenuWorld world;
+    world.GetWorld().screen.size = shape;
+    GameData::SetPlayerMoney(100'000);
+    world.Boot();
+    ExpectUsable("MainPanel", 5);
+    ExpectUsable("BeginPanel", 1);
+
+    world.Tap(kHeroesTab);
+    ExpectUsable("HeroPanel/英雄界面", Count(ExcelDataMgr::Instance()->HeroInfos));
+    world.Tap(Card(1));
+    world.RunFor(kSettleTime);
+    ExpectUsable(kInfoPage, 8);  // Itself, browse both ways, buy, go back and three skills.
+    world.Tap(OnInfoPage("LastBtn"));
+    ExpectUsable(kInfoPage, 8);  // Upgrade in the place of buy.
+    world.Tap(OnInfoPage("BackBtn"));
+
+    world.Tap(kTalentsTab);
+    world.RunFor(kSettleTime);
+    ExpectUsable("TalentTreePanel", 1);
   }
 }
 
