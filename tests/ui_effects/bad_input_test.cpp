@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "effects_world.h"
+#include "ui_effects/ui_slide_in_animator.h"
+#include "ui_effects/ui_viewport_items_animator.h"
 
 namespace Quarrow {
 namespace {
@@ -48,6 +50,39 @@ TEST(UIEffects, NoTimeSettingAndNoDestructionUpsetsAnyEffect) {
       }
     }
   }
+}
+
+TEST(UIEffects, ItemsAndChildrenDestroyedMidEntranceAreLeftOut) {
+  EffectsWorld world;
+  const Ref<Object> list = world.Put(
+      "{RectTransform: {size: [600, 1000]}, UIViewportItemsAnimator: {animationType: All, "
+      "fadeColorMode: Black}, children: {Content: {RectTransform: {}, children: {A: &i "
+      "{RectTransform: {size: 100}, Image: {}}, B: *i, C: *i}}}}");
+  const Ref<UIViewportItemsAnimator> items = list->Get<UIViewportItemsAnimator>();
+  world.Pass(0.15f);
+  list->FindChild("Content/B")->Destroy();
+  world.Pass(0.3f);
+  items->ResetToInitialState();
+  items->ResetToOriginalState();
+  items->RefreshItems();
+  items->PlayAnimation();
+  world.Pass(1.5f);
+  ExpectLook(*list->FindChild("Content/C"), {});
+
+  const Ref<Object> panel = world.Element(
+      "children: {A: &c {RectTransform: {}}, B: *c}, UISlideInAnimator: {animationType: All, "
+      "animateChildren: true, childElements: [A, B], childAnimationType: PopUp}");
+  world.Pass(0.6f);
+  panel->FindChild("A")->Destroy();
+  world.Pass(0.5f);
+  const Ref<UISlideInAnimator> slide = panel->Get<UISlideInAnimator>();
+  slide->ResetPosition();
+  slide->CompleteAnimation();
+  slide->PlayAnimationDelayed(0.1f);
+  world.Pass(1.5f);
+  ExpectLook(*panel, {});
+  ExpectLook(*panel->FindChild("B"), {});
+  EXPECT_THAT(world.TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

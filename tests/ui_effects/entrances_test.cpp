@@ -103,6 +103,12 @@ TEST(UISlideInAnimator, CompletingSendsTheMessageAndStoppingDoesNot) {
   EXPECT_TRUE(world.LogLines().empty());
 }
 
+std::vector<std::string> LinesOf(const EffectsWorld& world) {
+  std::vector<std::string> lines;
+  for (const Log::Line& line : world.LogLines()) lines.push_back(line.Labelled());
+  return lines;
+}
+
 // Seven items of 300 by 100, all resting at (0, -250) in a list of 600 by 1000.
 Ref<Object> List(EffectsWorld& world, const std::string& name, const std::string& settings) {
   return world.Put("{name: " + name +
@@ -211,6 +217,95 @@ TEST(UIViewportItemsAnimator, ItemsComeToRestWhereALayoutPutsThem) {
   world.ExpectTimeline(viewport->FindChild("Content/B"), {{0.1f, 1, {40, -130}}, {1, 1, {40, 0}}});
 }
 
+TEST(UIViewportItemsAnimator, ItsLogTellsEachStepInWholeLines) {
+  EffectsWorld world;
+  const Ref<Object> list = world.Put(
+      "{name: EquippedContent, RectTransform: {size: 400}, UIViewportItemsAnimator: "
+      "{enableDebugLogs: true, childNamesToExclude: B}, children: {Content: {RectTransform: {}, "
+      "children: {A: &i {RectTransform: {size: 100}}, B: *i}}}}");
+  const Ref<UIViewportItemsAnimator> animator = list->Get<UIViewportItemsAnimator>();
+  animator->PlayAnimation();
+  animator->RefreshItems();
+
+  const std::vector<std::string> found = {
+      "[UIViewportItemsAnimator] 找到Content对象: Content，子元素数量: 2",
+      "[UIViewportItemsAnimator] 获取子元素，父对象: Content，是否为装备内容: True，子元素数量: 2",
+  };
+  std::vector<std::string> expected = {"[UIViewportItemsAnimator] 初始化动画器: EquippedContent"};
+  const auto add = [&](std::vector<std::string> lines) {
+    expected.insert(expected.end(), lines.begin(), lines.end());
+  };
+  add(found);
+  add({
+      "[UIViewportItemsAnimator] 添加子元素: A, 位置: (0.00, 0.00)",
+      "[UIViewportItemsAnimator] 排除子元素: B",
+      "[UIViewportItemsAnimator] 总共找到 1 个符合条件的子元素",
+      "[UIViewportItemsAnimator] 保存了 1 个元素的原始位置",
+      "[UIViewportItemsAnimator] 初始化完成，找到 1 个子元素",
+      "[UIViewportItemsAnimator] 开始播放动画，子元素数量: 1",
+      "[UIViewportItemsAnimator] 元素 A (索引 0) 的目标位置: (0.00, 0.00)",
+      "[UIViewportItemsAnimator] 元素 A 索引: 0, 行: 0, 列: 0, 起始位置: (0.00, -200.00), "
+      "目标位置: (0.00, 0.00)",
+      "[UIViewportItemsAnimator] 动画开始播放",
+      "[UIViewportItemsAnimator] 动画已经在播放中，忽略此次调用",
+      "[UIViewportItemsAnimator] 开始刷新子元素... 当前对象: EquippedContent",
+  });
+  add(found);
+  add({
+      "[UIViewportItemsAnimator] 添加子元素: A, 位置: (0.00, -200.00)",
+      "[UIViewportItemsAnimator] 排除子元素: B",
+      "[UIViewportItemsAnimator] 总共找到 1 个符合条件的子元素",
+      "[UIViewportItemsAnimator] 找到 1 个子元素",
+      "[UIViewportItemsAnimator] - 子元素: A",
+      "[UIViewportItemsAnimator] 保存了 1 个元素的原始位置",
+      "[UIViewportItemsAnimator] 子元素刷新完成",
+  });
+  EXPECT_EQ(LinesOf(world), expected);
+}
+
+TEST(UIViewportItemsAnimator, ItsLogTellsHowItSearched) {
+  struct Case {
+    std::string settings;
+    std::vector<std::string> lines;
+    std::string name = "Shelf";
+    std::string children =
+        "{Content: {RectTransform: {}, children: {Bag: {RectTransform: {}, "
+        "children: {Gem: {RectTransform: {}}}}, Cap: {RectTransform: {}}}}}";
+  };
+  const std::string prefix = "[UIViewportItemsAnimator] ";
+  const std::string filter = "filterChildrenByType: true, childTypesToInclude: ";
+  const Case cases[] = {
+      {"isContent: true", {prefix + "使用自身作为Content对象: Shelf，子元素数量: 1"}},
+      {"supportMultiLevel: true, targetLevelName: Bag",
+       {prefix + "找到目标层级对象: Bag，子元素数量: 1"}},
+      {"supportMultiLevel: true, targetLevelName: Nowhere",
+       {"warning: " + prefix + "目标层级 'Nowhere' 未找到，将使用Content作为父对象。"}},
+      {filter + "Ca", {prefix + "过滤掉子元素: Bag，不匹配任何指定类型"}},
+      {filter + "Gem, findChildrenRecursively: true",
+       {prefix + "递归过滤掉子元素: Bag，不匹配任何指定类型",
+        prefix + "递归添加子元素: Gem, 深度: 1, 位置: (0.00, 0.00)"}},
+      {filter + "x",
+       {"warning: " + prefix +
+            "装备内容没有找到子元素，但父对象有 2 个子对象，尝试直接添加所有子对象",
+        prefix + "强制添加子元素: Bag", prefix + "强制添加子元素: Cap"},
+       "EquippedContent"},
+      {"",
+       {"warning: " + prefix + "Content对象未找到，将使用Viewport本身作为父对象。",
+        "error: " + prefix + "刷新后仍然没有找到子元素，无法播放动画"},
+       "Bare",
+       "{}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    EffectsWorld world;
+    world.Put("{name: " + c.name + ", RectTransform: {}, UIViewportItemsAnimator: {" + c.settings +
+              (c.settings.empty() ? "" : ", ") + "enableDebugLogs: true}, children: " + c.children +
+              "}");
+    EXPECT_THAT(LinesOf(world), testing::IsSupersetOf(c.lines));
+    world.TakeErrors();
+  }
+}
+
 TEST(UIViewportItemsAnimator, OnlyAnEmptyListOfEquippedThingsIsTriedAgain) {
   EffectsWorld world;
   for (const std::string name : {"EquippedContent", "UnequippedContent", "Shelf"}) {
@@ -220,6 +315,10 @@ TEST(UIViewportItemsAnimator, OnlyAnEmptyListOfEquippedThingsIsTriedAgain) {
     world.Pass(0.1f);
     EXPECT_EQ(list->Get<UIViewportItemsAnimator>()->IsPlaying(), name == "EquippedContent");
   }
+  EXPECT_THAT(
+      LinesOf(world),
+      testing::IsSupersetOf({"[UIViewportItemsAnimator] 装备内容没有找到子元素，尝试延迟播放",
+                             "[UIViewportItemsAnimator] 延迟后找到了 1 个子元素，开始播放动画"}));
   EXPECT_THAT(world.TakeErrors(),
               ElementsAre("[UIViewportItemsAnimator] 刷新后仍然没有找到子元素，无法播放动画"));
 }
