@@ -136,7 +136,7 @@ TEST(BallFlight, TheWallsAreThickerThanTheLongestStepAndOverlapAtTheCorners) {
     BattleSetup setup;
     std::vector<BulletType> types;
   };
-  float longestStep = 0;
+  float fastest = 0;
   for (const auto& [setup, types] : {Fast{{.hero = 4, .heroLevel = 15}, {Penetrate, Speed}},
                                      Fast{{.hero = 1, .heroLevel = 15}, {Penetrate, Speed}},
                                      Fast{{.hero = 0, .heroLevel = 15}, {Speed, Fire}}}) {
@@ -145,11 +145,13 @@ TEST(BallFlight, TheWallsAreThickerThanTheLongestStepAndOverlapAtTheCorners) {
     std::ranges::copy(shipped->SkillBallInfoList, battle.Skills().skillBallInfoList.begin());
     const int top = std::max(battle.Row(types[0]).MaxLevel, battle.Row(types[1]).MaxLevel);
     const Ref<BaseBullet> ball = battle.Launch(battle.Give(types, top), {0, 0}, {0, 1});
-    longestStep = std::max(longestStep, StepOf(*ball));
+    fastest = std::max(fastest, ball->addSpeedValue);
   }
-  ASSERT_GT(longestStep, 1.5f);  // The figure that the scene's comments give.
+  EXPECT_FLOAT_EQ(fastest, 5.2f) << "The ball template's comment is out of date";
 
   BallWorld battle;
+  const float longestStep =
+      fastest * battle.Shooter().baseBulletPrefab->moveSpeed * Time::kFixedStep;
   const LayerMask walls = battle.Shooter().reflectMask | battle.Shooter().backMask;
   const float y = battle.Shooter().shootPos->Position().y;
   const float farWall = FarWall();
