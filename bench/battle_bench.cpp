@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -9,18 +10,35 @@
 
 namespace {
 
-std::int64_t gAllocations = 0;
+std::int64_t gAllocations = 0;  // By the whole program.
 
 }  // namespace
 
-// Counts what the whole program allocates.
+// The whole family, so that no memory is taken by one allocator and given back to another. Out of
+// line, for the compiler would otherwise see new memory given to free.
 [[gnu::noinline]] void* operator new(std::size_t size) {
   ++gAllocations;
   if (void* memory = std::malloc(size)) return memory;
   throw std::bad_alloc();
 }
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++gAllocations;
+  return std::malloc(size);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
 [[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete[](void* memory) noexcept { std::free(memory); }
 [[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
+[[gnu::noinline]] void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
 
 namespace Quarrow {
 namespace {
@@ -46,7 +64,7 @@ BENCHMARK(BattleFrame)
     ->Unit(benchmark::kMicrosecond);
 
 // The same frame in an empty lane, where the balls only fly, bounce and come back. Without the aim
-// line and the HUD, nothing in it may allocate.
+// line and the HUD, nothing in it may allocate: the battle tests hold it to that.
 void BallSteps(benchmark::State& state) {
   BusyBattle battle(100, /*monsters=*/0);
   UIManager::Instance()->CloseView(UIPanel::GamingPanel);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/random.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/resources.h"
 #include "game/battle/visuals/damage_text.h"
 #include "support/game/ball_world.h"
 
@@ -13,8 +15,10 @@ namespace Quarrow {
 namespace {
 
 using enum BulletType;
+using testing::IsEmpty;
 
 constexpr float kSideWall = 4.5f;
+constexpr float kFieldStart = -10;  // Nearer than this, a ball is called back.
 
 float StepOf(const BaseBullet& ball) {
   return ball.moveSpeed * ball.addSpeedValue * Time::kFixedStep;
@@ -124,6 +128,53 @@ TEST(BallFlight, IsNotWedgedBetweenAMonsterAndTheWall) {
   EXPECT_LE(battle.Lost(monster), 500);
 }
 
+// A ball that bounces still makes its old step, into the wall, and comes out again in the next. So
+// everything within the longest step beyond the lane's edges must be wall, the corners included.
+TEST(BallFlight, TheWallsAreThickerThanTheLongestStepAndOverlapAtTheCorners) {
+  // Each hero's fastest ball, at the top level of the shipped table.
+  struct Fast {
+    BattleSetup setup;
+    std::vector<BulletType> types;
+  };
+  float fastest = 0;
+  for (const auto& [setup, types] : {Fast{{.hero = 4, .heroLevel = 15}, {Penetrate, Speed}},
+                                     Fast{{.hero = 1, .heroLevel = 15}, {Penetrate, Speed}},
+                                     Fast{{.hero = 0, .heroLevel = 15}, {Speed, Fire}}}) {
+    BallWorld battle(setup);
+    const auto shipped = Resources::Load<SkillBallExcelData>(SkillBallExcelData::kPath);
+    std::ranges::copy(shipped->SkillBallInfoList, battle.Skills().skillBallInfoList.begin());
+    const int top = std::max(battle.Row(types[0]).MaxLevel, battle.Row(types[1]).MaxLevel);
+    const Ref<BaseBullet> ball = battle.Launch(battle.Give(types, top), {0, 0}, {0, 1});
+    fastest = std::max(fastest, ball->addSpeedValue);
+  }
+  EXPECT_FLOAT_EQ(fastest, 5.2f) << "The ball template's comment is out of date";
+
+  BallWorld battle;
+  const float longestStep =
+      fastest * battle.Shooter().baseBulletPrefab->moveSpeed * Time::kFixedStep;
+  const LayerMask walls = battle.Shooter().reflectMask | battle.Shooter().backMask;
+  const float y = battle.Shooter().shootPos->Position().y;
+  const float farWall = FarWall();
+  const float leftWall = Physics::CastRay({0, y, 1}, -kRight, 100, walls)->point.x;
+  const float rightWall = Physics::CastRay({0, y, 1}, kRight, 100, walls)->point.x;
+  std::vector<Vec2> gaps;
+  const auto mustBeWall = [&](float x, float z) {
+    if (Physics::OverlapSphere({x, y, z}, 1e-3f, walls).empty()) gaps.push_back({x, z});
+  };
+
+  constexpr float kSpacing = 0.05f;
+  for (float depth = kSpacing; depth <= longestStep + kSpacing; depth += kSpacing) {
+    for (float z = kFieldStart; z <= farWall + depth; z += kSpacing) {
+      mustBeWall(leftWall - depth, z);
+      mustBeWall(rightWall + depth, z);
+    }
+    for (float x = leftWall - depth; x <= rightWall + depth; x += kSpacing) {
+      mustBeWall(x, farWall + depth);
+    }
+  }
+  ASSERT_THAT(gaps, IsEmpty()) << "First at " << gaps[0].x << ", " << gaps[0].y;
+}
+
 // The slowest and the fastest hero, with every speed that a ball's types can give it.
 class SeededShots : public testing::TestWithParam<BattleSetup> {};
 INSTANTIATE_TEST_SUITE_P(BallFlight, SeededShots,
@@ -172,8 +223,14 @@ TEST_P(SeededShots, StayInTheLaneAndComeBackOnce) {
       waiting += !ball->Owner().IsActive();
       const Vec3 at = ball->Owner().Position();
       const bool strayed = std::abs(at.y - 0.5f) > 1e-3f || at.z > farWall + StepOf(*ball) ||
-                           (at.z > 0 && std::abs(at.x) > kSideWall + StepOf(*ball));
+                           (at.z > kFieldStart && std::abs(at.x) > kSideWall + StepOf(*ball));
       if (strayed) FAIL() << Format("{0} at {1}, {2}, {3}", ball->CurName(), at.x, at.y, at.z);
+    }
+    // Each waiting ball stands in the queue once, and each in the queue waits.
+    std::set<const BaseBullet*> queued;
+    for (const Ref<BaseBullet> ball : queue) {
+      ASSERT_TRUE(queued.insert(ball.Get()).second) << ball->CurName() << " is queued twice";
+      ASSERT_FALSE(ball->Owner().IsActive()) << ball->CurName() << " flies from the queue";
     }
     ASSERT_EQ(queue.size(), waiting);
   }

@@ -5,6 +5,7 @@
 #include "engine/graphics/effects/lightning_line.h"
 #include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/battle/skills/ball_hit.h"
 #include "support/game/ball_world.h"
 
 namespace Quarrow {
@@ -58,6 +59,26 @@ TEST(BallHit, ACritBallMultipliesOneHitInFive) {
 TEST(BallHit, ACriticalHitNeverDealsLessThanAPlainOne) {
   BallWorld battle({.hero = 2, .heroLevel = 1});
   EXPECT_THAT(Hits(Hovering({Normal}), battle.Place(0, 8), 50), Each(100));
+}
+
+// The chance and the multiplier add up from 0; only the hit itself deals at least its attack.
+TEST(BallHit, CriticalStatsAddUpFromNothing) {
+  struct Case {
+    BulletType type;
+    int heroLevel;
+    float crit, critMultiplier;
+  };
+  for (const auto& [type, heroLevel, crit, critMultiplier] :
+       {Case{Crit, 0, 0.2f, 1.5f}, Case{Crit, 5, 0.2f, 2}, Case{Normal, 1, 0.25f, 0},
+        Case{Normal, 3, 0.75f, 1}, Case{Normal, 15, 0.9f, 2.5f}}) {
+    BallWorld battle({.hero = 2, .heroLevel = heroLevel});
+    battle.SetValue(Crit, 150);
+    const BallHit hit(*Hovering({type}));
+    const CriticalStats stats = hit.ApplyHeroCriticalBonuses(hit.CalculateCriticalStats());
+    EXPECT_FLOAT_EQ(stats.crit, crit) << EnumName(type) << " at hero level " << heroLevel;
+    EXPECT_FLOAT_EQ(stats.critMultiplier, critMultiplier)
+        << EnumName(type) << " at hero level " << heroLevel;
+  }
 }
 
 TEST(BallHit, AHealBallRestoresATwentiethByChance) {
