@@ -53,14 +53,19 @@ void BalanceValidator::Describe(Schema<BalanceValidator>& s) {
   s.Header("验证配置");
   s.Setting("logDetailedInfo", &Self::logDetailedInfo).Tooltip("Log a line for every wave");
   s.Header("目标参数");
-  s.Setting("targetBattleTimeMin", &Self::targetBattleTimeMin).Tooltip("Seconds for one wave");
-  s.Setting("targetBattleTimeMax", &Self::targetBattleTimeMax).Tooltip("Seconds for one wave");
-  s.Setting("idealBalanceRatioMin", &Self::idealBalanceRatioMin);
-  s.Setting("idealBalanceRatioMax", &Self::idealBalanceRatioMax);
+  s.Setting("targetBattleTimeMin", &Self::targetBattleTimeMin)
+      .Tooltip("Seconds: a wave expected to end sooner is too short");
+  s.Setting("targetBattleTimeMax", &Self::targetBattleTimeMax)
+      .Tooltip("Seconds: a wave expected to last longer is too long");
+  s.Setting("idealBalanceRatioMin", &Self::idealBalanceRatioMin)
+      .Tooltip("The battle time again, on bounds of its own: below, the monsters are too weak");
+  s.Setting("idealBalanceRatioMax", &Self::idealBalanceRatioMax)
+      .Tooltip("The battle time again, on bounds of its own: above, the monsters are too strong");
   s.Header("玩家伤害预估参数");
   s.Setting("baseDPS", &Self::baseDPS).Tooltip("Damage a second, before any growth or bonus");
   s.Setting("dpsGrowthRate", &Self::dpsGrowthRate).Tooltip("The factor from wave to wave");
-  s.Setting("heroLevelBonus", &Self::heroLevelBonus).Tooltip("Added for every two waves");
+  s.Setting("heroLevelBonus", &Self::heroLevelBonus)
+      .Tooltip("Added for every two waves, up to the thirtieth");
   s.Setting("skillBallSynergyBonus", &Self::skillBallSynergyBonus)
       .Tooltip("Added for every wave beyond the fifth");
   s.Command("验证关卡1平衡", &Self::ValidateLevel1);

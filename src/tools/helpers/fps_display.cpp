@@ -15,7 +15,8 @@ constexpr float kAverageLearnrate = 0.1f;
 
 void FPSDisplay::Describe(Schema<FPSDisplay>& s) {
   s.Setting("updateInterval", &FPSDisplay::updateInterval).Tooltip("Seconds of game time");
-  s.Setting("showMedian", &FPSDisplay::showMedian);
+  s.Setting("showMedian", &FPSDisplay::showMedian)
+      .Tooltip("Show a steadier rate, which follows the measured one slowly");
   s.Setting("medianLearnrate", &FPSDisplay::medianLearnrate)
       .Tooltip("The median's longest step, as a share of the average");
   s.Operation("ResetMedianAndAverage", &FPSDisplay::ResetMedianAndAverage);

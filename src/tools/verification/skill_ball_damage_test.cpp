@@ -43,7 +43,8 @@ void WorkOut(const Worksheet& sheet, int heroAttack) {
 
 void SkillBallDamageTest::Describe(Schema<SkillBallDamageTest>& s) {
   s.Header("测试设置");
-  s.Setting("heroAttack", &SkillBallDamageTest::heroAttack);
+  s.Setting("heroAttack", &SkillBallDamageTest::heroAttack)
+      .Tooltip("The hero's attack that every sum starts from");
   s.Command("运行测试", &SkillBallDamageTest::RunTest);
 }
 
