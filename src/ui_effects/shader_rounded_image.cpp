@@ -140,6 +140,9 @@ void ShaderRoundedImage::Describe(Schema<ShaderRoundedImage>& s) {
   s.Operation("EnableRadialGradient", &Self::EnableRadialGradient);
   s.Operation("EnableDirectionalGradient", &Self::EnableDirectionalGradient);
   s.Operation("SetGradientColors", &Self::SetGradientColors);
+  s.Operation("SetGradientParameters", Overload<float, float>(&Self::SetGradientParameters));
+  s.Operation("SetGradientParameters",
+              Overload<float, float, Easing>(&Self::SetGradientParameters));
   s.Operation("SetGradientParameters",
               Overload<float, float, float, Easing>(&Self::SetGradientParameters));
   s.Operation("SetGradientAngle", &Self::SetGradientAngle);
@@ -152,6 +155,10 @@ void ShaderRoundedImage::Describe(Schema<ShaderRoundedImage>& s) {
   s.Operation("SetBorderGradientType", &Self::SetBorderGradientType);
   s.Operation("EnableBorderGradient", &Self::EnableBorderGradient);
   s.Operation("SetBorderGradientColors", &Self::SetBorderGradientColors);
+  s.Operation("SetBorderGradientParameters",
+              Overload<float, float>(&Self::SetBorderGradientParameters));
+  s.Operation("SetBorderGradientParameters",
+              Overload<float, float, Easing>(&Self::SetBorderGradientParameters));
   s.Operation("SetBorderGradientParameters",
               Overload<float, float, float, Easing>(&Self::SetBorderGradientParameters));
   s.Operation("CreateSmoothBorderHorizontalGradient", &Self::CreateSmoothBorderHorizontalGradient);

@@ -103,7 +103,7 @@ void UISlideInAnimator::Describe(Schema<UISlideInAnimator>& s) {
   s.Operation("AddChildElement", &Self::AddChildElement);
   s.Operation("ClearChildElements", &Self::ClearChildElements);
   s.Operation("SetFixedBounceDistance", Overload<float>(&Self::SetFixedBounceDistance));
-  s.Operation("UseFixedBounceDistance", Overload<bool>(&Self::SetFixedBounceDistance));
+  s.Operation("SetFixedBounceDistance", Overload<bool>(&Self::SetFixedBounceDistance));
 }
 
 void UISlideInAnimator::OnCreate() {

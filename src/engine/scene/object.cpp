@@ -129,8 +129,9 @@ Ref<Component> Object::Get(const ComponentType& type) const {
 
 void Object::SendMessage(std::string_view operation, Ref<Object> argument) {
   for (const Ref<Component>& component : GetAll<Component>()) {
-    const Operation* found = component->Type().description.FindOperation(operation);
-    if (!found || (found->parameter && found->parameter != &ValueTypeOf<Ref<Object>>())) continue;
+    const Operation* found =
+        component->Type().description.FindOperation(operation, &ValueTypeOf<Ref<Object>>());
+    if (!found) continue;
     Guard(component.Get(), [&] { found->call(WholeOf(*component), &argument); });
   }
 }

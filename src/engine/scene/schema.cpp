@@ -31,4 +31,15 @@ const Operation* Description::FindOperation(std::string_view wanted) const {
   return FindNamed(operations, wanted);
 }
 
+const Operation* Description::FindOperation(std::string_view wanted,
+                                            const ValueType* parameter) const {
+  const Operation* withoutArgument = nullptr;
+  for (const Operation& operation : operations) {
+    if (operation.name != wanted) continue;
+    if (operation.parameter == parameter) return &operation;
+    if (!operation.parameter && !withoutArgument) withoutArgument = &operation;
+  }
+  return withoutArgument;
+}
+
 }  // namespace Quarrow

@@ -55,6 +55,10 @@ struct Description {
   const Setting* FindSetting(std::string_view name) const;
   const Operation* FindOperation(std::string_view name) const;
 
+  // Of the operations of that name, the one that takes such an argument, or else one that takes
+  // none; nothing when neither is there.
+  const Operation* FindOperation(std::string_view name, const ValueType* parameter) const;
+
   std::string name;
   std::vector<Setting> settings;
   std::vector<Operation> operations;
@@ -63,7 +67,8 @@ struct Description {
   bool runsWhileEditing = false;
 };
 
-// Picks one of several operations of a name by its parameters: Overload<float>(&Door::Open).
+// Picks one of several methods of a name by its parameters: Overload<float>(&Door::Open). Each may
+// be declared under that one name; a bound call then takes the one that its argument suits.
 template <class... Parameter>
 inline constexpr auto Overload =
     []<class Result, class Owner>(Result (Owner::*method)(Parameter...)) { return method; };

@@ -1,5 +1,7 @@
 #include "engine/scene/signal.h"
 
+#include <optional>
+
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 
@@ -38,12 +40,28 @@ BoundCalls::Call BoundCalls::ReadCall(const Node& item, const Place& place) {
     if (object) call.target = object->Get(*call.type);
     if (!call.target) target->Fail(Format("'{0}' has no {1}", target->text, parts[0]));
   }
-  if (const Node* with = item.Find("with")) {
-    if (!call.operation->parameter) with->Fail(Format("{0} takes no argument", name.text));
-    call.argument = call.operation->parameter->make();
-    call.operation->parameter->read(call.argument.get(), *with, place);
-  }
+  if (const Node* with = item.Find("with")) ReadArgument(call, *with, place);
   return call;
+}
+
+// Of several operations of one name, the first that can read the argument is the one called.
+void BoundCalls::ReadArgument(Call& call, const Node& with, const Place& place) {
+  std::optional<ContentError> refusal;
+  for (const Operation& overload : call.type->description.operations) {
+    if (overload.name != call.operation->name || !overload.parameter) continue;
+    std::shared_ptr<void> argument = overload.parameter->make();
+    try {
+      overload.parameter->read(argument.get(), with, place);
+    } catch (const ContentError& error) {
+      if (!refusal) refusal = error;
+      continue;
+    }
+    call.operation = &overload;
+    call.argument = std::move(argument);
+    return;
+  }
+  if (refusal) throw *refusal;
+  with.Fail(Format("{0}.{1} takes no argument", call.type->description.name, call.operation->name));
 }
 
 Node BoundCalls::ToNode(const Place& place) const {
@@ -76,7 +94,9 @@ void BoundCalls::RemapReferences() {
 
 void BoundCalls::RunBoundCalls(const ValueType* type, const void* value) const {
   for (const Call& call : mCalls) {
-    const Operation& operation = *call.operation;
+    const Operation* overload =
+        call.argument ? nullptr : call.type->description.FindOperation(call.operation->name, type);
+    const Operation& operation = overload ? *overload : *call.operation;
     if (operation.parameter && !call.argument && operation.parameter != type) {
       throw Error(Format("The bound call of {0} needs `with`", operation.name));
     }

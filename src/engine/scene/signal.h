@@ -37,6 +37,7 @@ class BoundCalls {
   };
 
   static Call ReadCall(const Node& item, const Place& place);
+  static void ReadArgument(Call& call, const Node& with, const Place& place);
 
   std::vector<Call> mCalls;
 };

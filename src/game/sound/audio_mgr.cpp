@@ -42,7 +42,7 @@ void AudioMgr::Describe(Schema<AudioMgr>& s) {
   s.Operation("PlayBGM", Overload<EAudioType, int>(&AudioMgr::PlayBGM));
   s.Operation("StopBGM", &AudioMgr::StopBGM);
   s.Operation("PlayAudio", Overload<EAudioType, int>(&AudioMgr::PlayAudio));
-  s.Operation("PlayAudioByName", Overload<const std::string&, int, bool>(&AudioMgr::PlayAudio));
+  s.Operation("PlayAudio", Overload<const std::string&, int, bool>(&AudioMgr::PlayAudio));
   s.Operation("PlayUIAudio", &AudioMgr::PlayUIAudio);
   s.Operation("PlayLoopAudio", &AudioMgr::PlayLoopAudio);
   s.Operation("PauseSound", &AudioMgr::PauseSound);

@@ -38,6 +38,8 @@ struct Pet final : Component {
     s.Operation("Feed", &Pet::Feed);
     s.Operation("Follow", &Pet::Follow);
     s.Operation("Train", &Pet::Train);
+    s.Operation("Rest", Overload<bool>(&Pet::Rest));
+    s.Operation("Rest", Overload<float>(&Pet::Rest));
   }
 
   void OnCreate() override { palWeightAtCreation = pal ? pal->weight : 0; }
@@ -48,6 +50,8 @@ struct Pet final : Component {
     pal = trainer;
     Feed(treats);
   }
+  void Rest(bool calmly) { mood = calmly ? Mood::Calm : Mood::Wild; }
+  void Rest(float hours) { weight += hours / 10; }
 
   Mood mood = Mood::Calm;
   float weight = 1;
@@ -167,6 +171,24 @@ children:
   EXPECT_THAT(ReadAs<std::vector<std::string>>(written), ElementsAre("Wild", "Pup", "4"));
 }
 
+TEST_F(Content, ABoundCallTakesTheOverloadThatItsArgumentSuits) {
+  const Ref<Pet> pet = world
+                           .Spawn(R"(
+Pet:
+  onBark:
+    - {target: ., call: Pet.Rest, with: false}
+    - {target: ., call: Pet.Rest, with: 10}
+    - {target: ., call: Pet.Rest}
+)")
+                           ->Get<Pet>();
+  pet->onBark.Invoke(20);
+  EXPECT_EQ(std::tuple(pet->mood, pet->weight), std::tuple(Mood::Wild, 4));
+
+  const Node written = WriteSettings(*pet).Require("onBark");
+  EXPECT_EQ(written.Items().at(0).Require("with").Text(), "false");
+  EXPECT_EQ(written.Items().at(1).Require("with").Text(), "10");
+}
+
 TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
   struct Case {
     const char *line, *complaint;
@@ -183,6 +205,7 @@ TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
            {"Pet: {meal: ../Omelette}", "leaves the content folder"},
            {"Pet: {onBark: [{call: Pet.Sit}]}", "'Pet.Sit'"},
            {"Pet: {onBark: [{call: Pet.Train, with: [Calm, ., 1, 2]}]}", "3 arguments at most"},
+           {"Pet: {onBark: [{call: Pet.Rest, with: soon}]}", "true or false"},
            {"template: /etc/passwd", "leaves the content folder"},
            {"template: Nothing", "no template"},
            {"position: [1, 2]", "3 numbers"},
