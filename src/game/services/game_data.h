@@ -1,10 +1,10 @@
 // The one way to the player's lasting state. Every value is text in the preference store, which is
 // the record; nothing is kept here. Levels and heroes are counted from 0.
 //
-// Reads allocate nothing, so the battle may ask on every hit. A stored text that does not parse is
-// logged once, reads as the default, and stays until the game writes that key. So it is with a
-// level, a tutorial step, attempts or a time out of range, which read as the nearest within it. The
-// heroes and talents are checked where their tables are known.
+// Only the first read of a key allocates, so the battle may ask on every hit. A stored text that
+// does not parse is logged once, reads as the default, and stays until the game writes that key. So
+// it is with a level, a tutorial step, attempts or a time out of range, which read as the nearest
+// within it. The heroes and talents are checked where their tables are known.
 #pragma once
 
 #include <string>

@@ -126,6 +126,10 @@ TEST(TalentScreen, AStoredProgressOutsideTheTableCountsAsTheNearest) {
     GameData::SetTalentUnlockProgress(stored);
     world.Tap(kTalentsTab);
     EXPECT_EQ(TextAt("TalentTreePanel/TalentLevel"), Format("{0}/{1}", shown, rows));
+    for (int row = 0; row < rows; ++row) {
+      EXPECT_EQ(TalentNode(row)->nextSign->IsActive(), row == shown) << stored << " " << row;
+      EXPECT_EQ(TalentNode(row)->gotSign->IsActive(), row < shown) << stored << " " << row;
+    }
     EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("count of talents")));
     world.Tap(kBattleTab);
   }

@@ -1,7 +1,7 @@
 #include "game/screens/talents/talent_tree_item.h"
 
 #include "engine/core/text.h"
-#include "game/services/game_data.h"
+#include "game/services/tables/excel_data_mgr.h"
 
 namespace Quarrow {
 
@@ -25,7 +25,7 @@ void TalentTreeItem::Init(const TalentTreeItemInfo& rInfo, Ref<ViewTalentTreePan
   indexTMP->SetText(ToText(rInfo.Index));
   valueTMP->SetText(Format("+{0}", rInfo.AddValue));
 
-  const int bought = GameData::TalentUnlockProgress();
+  const int bought = ExcelDataMgr::Instance()->TalentsBought();
   const bool isBought = rInfo.Index <= bought;
   gotSign->SetActive(isBought);
   nextSign->SetActive(rInfo.Index - 1 == bought);

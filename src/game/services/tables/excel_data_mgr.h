@@ -1,5 +1,5 @@
-// Holds the hero and talent tables for the screens. It loads them on its first frame, so it stands
-// in the scene before whatever opens a screen.
+// Holds the hero and talent tables for the screens. It loads them on its first frame, so it must
+// stand in the scene before whatever opens a screen.
 #pragma once
 
 #include <vector>
