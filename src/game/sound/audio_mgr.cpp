@@ -39,6 +39,7 @@ void AudioMgr::Describe(Schema<AudioMgr>& s) {
   s.Setting("minVolume", &AudioMgr::minVolume);
   s.Setting("volumeDecayPerSound", &AudioMgr::volumeDecayPerSound);
   s.Setting("volumeRecoveryTime", &AudioMgr::volumeRecoveryTime);
+  s.Operation("PlayBGM", Overload<int>(&AudioMgr::PlayBGM));
   s.Operation("PlayBGM", Overload<EAudioType, int>(&AudioMgr::PlayBGM));
   s.Operation("StopBGM", &AudioMgr::StopBGM);
   s.Operation("PlayAudio", Overload<EAudioType, int>(&AudioMgr::PlayAudio));

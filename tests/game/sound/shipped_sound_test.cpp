@@ -51,6 +51,22 @@ TEST(ShippedSound, EveryEventHasAClipOfItsOwnAndNoneDisturbsTheRulesDraws) {
   EXPECT_EQ(Random().Roll(), untouched.Roll());
 }
 
+TEST(ShippedSound, DesignersReachEveryFormOfAPlayByItsOwnName) {
+  GameWorld world;
+  world.Boot();
+  Time::SetScale(0);
+  Switch("SetMusicVolume", 1);
+  Click("[{call: AudioMgr.PlayBGM, with: BGM2}]");
+  EXPECT_THAT(Audible(), ElementsAre("Sounds/BattleMusic"));
+  Click("[{call: AudioMgr.PlayBGM, with: 0}]");
+  EXPECT_THAT(Audible(), ElementsAre("Sounds/MenuMusic"));
+
+  Click("[{call: AudioMgr.PlayAudio, with: [HeroUpgrade, 0, false]}]");
+  const std::string byName = NewestVoice().clip->resourcePath;
+  Click("[{call: AudioMgr.PlayAudio, with: HeroUpgrade}]");
+  EXPECT_EQ(NewestVoice().clip->resourcePath, byName);
+}
+
 TEST(ShippedSound, TheSwitchesActAtOnceAndOutlastAReload) {
   GameWorld world;
   world.Boot();
