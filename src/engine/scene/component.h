@@ -1,6 +1,8 @@
 // The base of everything that gives an object behaviour or looks.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -58,6 +60,8 @@ class Component : public Entity {
 
   Object* mOwner = nullptr;
   const ComponentType* mType = nullptr;
+  std::uint64_t mEnrolment =
+      0;  // Counts up with each enrolment: the scene's lists keep that order.
   int mRoutineCount = 0;
   bool mEnabled = true;
   bool mEnrolled = false;

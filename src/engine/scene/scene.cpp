@@ -64,6 +64,7 @@ void Scene::UpdateActiveFlags(Object& object) {
 
 void Scene::Enrol(Component& component) {
   if (std::exchange(component.mEnrolled, true)) return;
+  component.mEnrolment = ++mEnrolments;
   const ComponentType& type = component.Type();
   if (!HasIndex(mByType, type.index)) mByType.resize(type.index + 1);
   mByType[type.index].push_back(&component);
@@ -182,20 +183,36 @@ void Scene::Strike(Object& tree) {
   tree.Walk(Inactive::Include, [this](const Object& object) {
     for (const auto& component : object.mComponents) {
       component->mDestroyed = true;
-      if (component->mEnrolled) AddOnce(mThinnedTypes, component->Type().index);
+      if (!component->mEnrolled) continue;
+      AddOnce(mThinnedTypes, component->Type().index);
+      mStruck.push_back(component.get());
     }
   });
 }
 
 void Scene::ForgetStruck() {
-  const auto thin = [](ComponentList& list) {
-    std::erase_if(list, [](const Component* component) { return component->mDestroyed; });
-  };
-  for (const int type : mThinnedTypes) thin(mByType[type]);
-  mThinnedTypes.clear();
+  std::ranges::sort(mStruck, {}, &Component::mEnrolment);
+  for (const int type : mThinnedTypes) TakeOff(mByType[type]);
   for (ComponentList* list : {&mAwaitingFirstFrame, &mFixedSteppers, &mUpdaters, &mLateUpdaters}) {
-    thin(*list);
+    TakeOff(*list);
   }
+  mThinnedTypes.clear();
+  mStruck.clear();
+}
+
+// Each list is in the order of enrolment, so a struck component is found by bisection, and the
+// list closes up in one pass without a visit to every component in the scene.
+void Scene::TakeOff(ComponentList& list) const {
+  auto kept = list.begin();
+  auto next = list.begin();
+  for (Component* struck : mStruck) {
+    const auto at =
+        std::ranges::lower_bound(next, list.end(), struck->mEnrolment, {}, &Component::mEnrolment);
+    if (at == list.end() || *at != struck) continue;
+    kept = std::move(next, at, kept);
+    next = at + 1;
+  }
+  list.erase(std::move(next, list.end(), kept), list.end());
 }
 
 Ref<Component> FindFirst(const ComponentType& type) {

@@ -56,6 +56,7 @@ class Scene {
   void RunDestroyHooks(Object& tree);
   void Strike(Object& tree);
   void ForgetStruck();
+  void TakeOff(ComponentList& list) const;
 
   World& mWorld;
   std::unique_ptr<Object> mTop;
@@ -63,6 +64,8 @@ class Scene {
   ComponentList mAwaitingFirstFrame, mFixedSteppers, mUpdaters, mLateUpdaters;
   ComponentList mSwitching;  // A stack: hooks may activate objects in their turn.
   std::vector<int> mThinnedTypes;
+  ComponentList mStruck;  // Enrolled ones, to be taken off the lists before they are freed.
+  std::uint64_t mEnrolments = 0;
   std::vector<Ref<Object>> mDoomed;
   std::vector<Sentence> mDoomedLater;
 };

@@ -100,6 +100,29 @@ TEST(Lifetime, AnObjectMayEndItselfFromAnyHook) {
   }
 }
 
+TEST(Lifetime, DestroyingSomeLeavesTheRestInTheirOrder) {
+  TestWorld world;
+  std::vector<Ref<Probe>> probes;
+  for (const char* name : {"p0", "p1", "p2", "p3", "p4", "p5", "p6"}) {
+    probes.push_back(Probe::Named(name));
+  }
+  const Ref<Probe> child = Probe::Named("child", probes[2]->Owner());
+  world.Step(kOneStep);
+
+  for (const int doomed : {0, 2, 5}) probes[doomed]->Owner().Destroy();
+  child->Owner().Destroy();  // Doomed twice over, with its parent.
+  Probe::Named("newcomer")->Owner().Destroy();
+  world.Step(kOneStep);
+  Diary::Take();
+
+  world.Step(kOneStep);
+  EXPECT_EQ(Diary::Take(),
+            "p1.step p3.step p4.step p6.step p1.update p3.update p4.update p6.update "
+            "p1.late p3.late p4.late p6.late");
+  EXPECT_EQ(FindAll<Probe>(),
+            (std::vector<Ref<Probe>>{probes[1], probes[3], probes[4], probes[6]}));
+}
+
 TEST(Lifetime, ADelayedDestructionCountsGameTime) {
   TestWorld world;
   const Ref<Object> object = Object::Create("a");
