@@ -1,44 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
 #include "engine/graphics/effects/line_renderer.h"
 #include "game/navigation/ui_manager.h"
+#include "support/allocations/counted_allocations.h"
 #include "support/game/busy_battle.h"
-
-namespace {
-
-std::int64_t gAllocations = 0;  // By the whole program.
-
-}  // namespace
-
-// The whole family, so that no memory is taken by one allocator and given back to another. Out of
-// line, for the compiler would otherwise see new memory given to free.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++gAllocations;
-  return std::malloc(size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-  std::free(memory);
-}
 
 namespace Quarrow {
 namespace {
@@ -51,9 +18,9 @@ benchmark::Counter PerIteration(std::int64_t total) {
 void BattleFrame(benchmark::State& state) {
   BusyBattle battle(static_cast<int>(state.range(0)));
   const std::int64_t damageBefore = battle.DamageDealt();
-  const std::int64_t allocationsBefore = gAllocations;
+  const std::int64_t allocationsBefore = AllocationsOnThisThread();
   for (auto _ : state) battle.Frame();
-  state.counters["allocations"] = PerIteration(gAllocations - allocationsBefore);
+  state.counters["allocations"] = PerIteration(AllocationsOnThisThread() - allocationsBefore);
   state.counters["damage"] = PerIteration(battle.DamageDealt() - damageBefore);
 }
 BENCHMARK(BattleFrame)
@@ -74,9 +41,9 @@ void BallSteps(benchmark::State& state) {
 
   std::int64_t allocations = 0;
   for (auto _ : state) {
-    const std::int64_t before = gAllocations;
+    const std::int64_t before = AllocationsOnThisThread();
     battle.Frame();
-    allocations += gAllocations - before;
+    allocations += AllocationsOnThisThread() - before;
   }
   state.counters["allocations"] = static_cast<double>(allocations);
   if (allocations > 0) state.SkipWithError("Balls that hit no monster allocated");

@@ -1,48 +1,14 @@
-// Hundreds of balls take a step fifty times a second, so a step may not allocate. This program
-// counts what each of its threads allocates.
+// Hundreds of balls take a step fifty times a second, so a step may not allocate.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <set>
 
 #include "engine/graphics/effects/line_renderer.h"
 #include "game/navigation/ui_manager.h"
+#include "support/allocations/counted_allocations.h"
 #include "support/game/busy_battle.h"
-
-namespace {
-
-thread_local std::int64_t tAllocations = 0;
-
-}  // namespace
-
-// The whole family, so that no memory is taken by one allocator and given back to another. Out of
-// line, for the compiler would otherwise see new memory given to free.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++tAllocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++tAllocations;
-  return std::malloc(size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-  std::free(memory);
-}
 
 namespace Quarrow {
 namespace {
@@ -59,9 +25,9 @@ TEST(BallSteps, AllocateNothingBetweenHits) {
   std::int64_t allocations = 0;
   std::set<const BaseBullet*> cameBack;
   for (int frame = 0; frame < 600; ++frame) {
-    const std::int64_t before = tAllocations;
+    const std::int64_t before = AllocationsOnThisThread();
     battle.Frame();
-    allocations += tAllocations - before;
+    allocations += AllocationsOnThisThread() - before;
     for (const Ref<BaseBullet> ball : battle.Shooter().CurrentBullets()) {
       cameBack.insert(ball.Get());
     }
