@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/graphics/effects/line_renderer.h"
-#include "game/navigation/ui_manager.h"
 #include "support/allocations/counted_allocations.h"
 #include "support/game/busy_battle.h"
 
@@ -34,9 +32,7 @@ BENCHMARK(BattleFrame)
 // line and the HUD, nothing in it may allocate: the battle tests hold it to that.
 void BallSteps(benchmark::State& state) {
   BusyBattle battle(100, /*monsters=*/0);
-  UIManager::Instance()->CloseView(UIPanel::GamingPanel);
-  battle.Shooter().SetCanControl(false);
-  battle.Shooter().Owner().Get<LineRenderer>()->SetEnabled(false);
+  battle.LeaveOnlyTheBalls();
   battle.Frame();
 
   std::int64_t allocations = 0;

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <set>
 
-#include "engine/graphics/effects/line_renderer.h"
-#include "game/navigation/ui_manager.h"
 #include "support/allocations/counted_allocations.h"
 #include "support/game/busy_battle.h"
 
@@ -17,9 +15,7 @@ namespace {
 // be shot again. The HUD and the aim line are out of the way, since they are no part of a step.
 TEST(BallSteps, AllocateNothingBetweenHits) {
   BusyBattle battle(100, /*monsters=*/0);
-  UIManager::Instance()->CloseView(UIPanel::GamingPanel);
-  battle.Shooter().SetCanControl(false);
-  battle.Shooter().Owner().Get<LineRenderer>()->SetEnabled(false);
+  battle.LeaveOnlyTheBalls();
   battle.Frame();
 
   std::int64_t allocations = 0;

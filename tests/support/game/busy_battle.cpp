@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/resources.h"
+#include "game/navigation/ui_manager.h"
 
 namespace Quarrow {
 namespace {
@@ -53,6 +55,12 @@ void BusyBattle::Frame(const std::function<void()>& draw) {
     Launch(Shooter().CurrentBullets().back(), {0, 0}, {mAim.Range(-kWidestAim, kWidestAim), 1});
   }
   Step(HeadlessHost::kFrame, draw);
+}
+
+void BusyBattle::LeaveOnlyTheBalls() {
+  UIManager::Instance()->CloseView(UIPanel::GamingPanel);
+  Shooter().SetCanControl(false);
+  Shooter().Owner().Get<LineRenderer>()->SetEnabled(false);
 }
 
 }  // namespace Quarrow

@@ -19,6 +19,9 @@ class BusyBattle : public BallWorld {
 
   void Frame(const std::function<void()>& draw = {});
 
+  // Closes the HUD and stops aiming, so that a frame holds the balls' steps and little else.
+  void LeaveOnlyTheBalls();
+
   std::int64_t DamageDealt() const;
 
  private:
