@@ -60,8 +60,8 @@ class Component : public Entity {
 
   Object* mOwner = nullptr;
   const ComponentType* mType = nullptr;
-  std::uint64_t mEnrolment =
-      0;  // Counts up with each enrolment: the scene's lists keep that order.
+  // Counts up with each enrolment: the scene's lists keep that order.
+  std::uint64_t mEnrolment = 0;
   int mRoutineCount = 0;
   bool mEnabled = true;
   bool mEnrolled = false;
