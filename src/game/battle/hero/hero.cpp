@@ -86,7 +86,7 @@ void Hero::OnFixedStep() {
   if (!kRegeneration.HoldsFor(CurrentHero(), mHeroLevel)) return;
   if (!TimerFires(mRecoveryCountTime, kRegenerationInterval)) return;
   const int poisoned = MonsterMgr::Instance()->TotalPoisonedMonsterAmount();
-  ChangeHP(RoundToInt(kRegeneration.amount) + kRegenerationPerPoisonedMonster * poisoned);
+  ChangeHP(kRegeneration.count + kRegenerationPerPoisonedMonster * poisoned);
 }
 
 }  // namespace Quarrow
