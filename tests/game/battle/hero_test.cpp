@@ -46,6 +46,35 @@ TEST(Hero, AStoredIndexOrLevelOutsideTheTableGivesWayToTheNearest) {
   }
 }
 
+// The rules that the hero settles at its set-up read the stored level as every other rule does,
+// not the table's nearest, so a table of one level still lets a stored 12 regenerate.
+TEST(Hero, ALevelBeyondTheTableStillUnlocksTheRulesOfTheSetUp) {
+  std::string table = "HeroInfoList:\n";
+  for (int hero = 0; hero < 5; ++hero) {
+    table += "  - {Name: H, HpArray: [1000], ATKArray: [100], ArmorArray: [0]}\n";
+  }
+  struct Case {
+    int hero, storedLevel;
+    bool deadlyStrike;
+    int regained;
+  };
+  for (const auto [hero, storedLevel, deadlyStrike, regained] :
+       {Case{kMarksman, 6, false, 0}, {kMarksman, 7, true, 0}, {kStormcaller, 12, false, 30}}) {
+    SCOPED_TRACE(storedLevel);
+    BattleWorld world({.hero = hero,
+                       .heroLevel = storedLevel,
+                       .shippedTables = true,
+                       .content = {{"Excels/HeroInfoData.yaml", table}}});
+    Hero& theHero = world.TheHero();
+    EXPECT_EQ(theHero.MaxHP(), 1000);
+    EXPECT_EQ(theHero.IsDeadlyStrike, deadlyStrike);
+    theHero.ChangeHP(1 - theHero.CurHP());
+    world.RunFor(1.1f);
+    EXPECT_EQ(theHero.CurHP() - 1, regained);
+    EXPECT_THAT(world.TakeErrors(), testing::Each(HasSubstr("out of range")));
+  }
+}
+
 TEST(Hero, ArmourSoftensAHitButNeverBelowOne) {
   struct Case {
     int armour, hit, loss;

@@ -66,7 +66,7 @@ struct SecondsRule : HeroRule {
 };
 
 // These follow the player's stored state, and cost a few comparisons while that is unchanged. They
-// take the level as it is stored (see CurrentHeroLevel): one beyond the hero table unlocks every
+// read the level as every rule does (see CurrentHeroLevel): one beyond the hero table unlocks every
 // rule.
 bool HeroHas(const HeroRule& rule);
 float HeroBonus(const BonusRule& rule);             // Its bonus, or 0 while it does not hold.
