@@ -17,12 +17,17 @@ using testing::HasSubstr;
 constexpr int kFullHealth = BattleWorld::kHeroHealth;
 
 TEST(Hero, StatsAreTheTablesPlusTheBoughtTalents) {
-  BattleWorld world({.hero = 2, .heroLevel = 4, .shippedTables = true}, [](BattleWorld&) {
-    using enum ETalentType;
-    ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos = {
-        {1, 0, ATK, 1}, {2, 0, Hp, 20}, {3, 0, Armor, 300}, {4, 0, ATK, 4}, {5, 0, Hp, 5000}};
-    GameData::SetTalentUnlockProgress(4);
-  });
+  const char* talents = R"(TalentInfos:
+  - {Index: 1, Type: ATK, AddValue: 1}
+  - {Index: 2, Type: Hp, AddValue: 20}
+  - {Index: 3, Type: Armor, AddValue: 300}
+  - {Index: 4, Type: ATK, AddValue: 4}
+  - {Index: 5, Type: Hp, AddValue: 5000})";
+  BattleWorld world({.hero = 2,
+                     .heroLevel = 4,
+                     .shippedTables = true,
+                     .content = {{"Excels/TalentTreeData.yaml", talents}}},
+                    [](BattleWorld&) { GameData::SetTalentUnlockProgress(4); });
   const Hero& hero = world.TheHero();
   EXPECT_EQ(hero.Owner().Name(), "Hero_3");
   EXPECT_EQ(hero.Ability.ATK, HeroRow(2).ATKArray[4] + 5);

@@ -212,7 +212,7 @@ void ViewHeroPanel::RefreshSkills(int level) {
 }
 
 const HeroInfo& ViewHeroPanel::ShownHero() const {
-  return At(ExcelDataMgr::Instance()->HeroInfos, mCurShowCardIndex);
+  return At(ExcelDataMgr::Instance()->HeroInfos(), mCurShowCardIndex);
 }
 
 }  // namespace Quarrow
