@@ -33,7 +33,7 @@ class ShippedTables : public testing::Test {
   ShippedTables() { mWorld.Boot(); }
 
   static const ABResourceMgr& Bundles() { return *ABResourceMgr::Instance(); }
-  static const std::vector<HeroInfo>& Heroes() { return ExcelDataMgr::Instance()->HeroInfos; }
+  static const std::vector<HeroInfo>& Heroes() { return ExcelDataMgr::Instance()->HeroInfos(); }
   static const std::vector<TalentTreeItemInfo>& Talents() {
     return ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos;
   }

@@ -3,6 +3,7 @@
 #include "engine/graphics/effects/lightning_line.h"
 #include "game/battle/skills/skill_damage_manager.h"
 #include "game/services/game_data.h"
+#include "support/game/skill_rows.h"
 #include "tools/verification/hero2_skill_test.h"
 #include "tools/verification/lightning_effect_bug_test.h"
 #include "tools/verification/skill_ball_damage_test.h"
@@ -30,11 +31,14 @@ class Verification : public testing::Test {
  protected:
   Verification() { world.Boot(); }
 
-  static std::vector<SkillBallInfo>& Rows() {
-    return SkillDamageManager::Instance()->skillBallInfoList;
+  static const SkillBallInfo& RowOf(BulletType type) {
+    return *SkillDamageManager::Instance()->GetSkillInfoByType(type);
   }
-  static SkillBallInfo& RowOf(BulletType type) {
-    return At(Rows(), SkillDamageManager::Instance()->GetSkillInfoByType(type) - Rows().data());
+  static void SetLevelValues(BulletType type, const std::vector<int>& values) {
+    EditSkillRow(type, [&](SkillBallInfo& row) { row.LevelValues = values; });
+  }
+  static void RemoveRow(BulletType type) {
+    EditSkillRow(type, [](SkillBallInfo& row) { row.Type.clear(); });
   }
 
   // Of whichever tool has that command.
@@ -86,19 +90,18 @@ TEST_F(Verification, PassesTheShippedTableAndReportsOneThatIsWrong) {
        "- 期望数值: [20%, 30%, 30%, 40%, 50%] - ✗ 错误"},
       {"显示生命球配置", Heal, {5, 8, 12, 15, 21}, "- 期望概率: [5%, 8%, 12%, 15%, 20%] - ✗ 错误"},
   };
-  const std::vector<SkillBallInfo> shipped = Rows();
   for (const auto& [command, type, values, complaint] : cases) {
-    Rows() = shipped;
+    LoadShippedSkillRows();
     EXPECT_THAT(Run(command), AllOf(Not(IsEmpty()), Each(Not(kComplaint)))) << command;
 
-    RowOf(type).LevelValues = values;
-    if (values.empty()) RowOf(type).Type.clear();
+    SetLevelValues(type, values);
+    if (values.empty()) RemoveRow(type);
     EXPECT_THAT(Run(command), Contains(complaint)) << command;
   }
 }
 
 TEST_F(Verification, ALevelMayRepeatTheValueBefore) {
-  RowOf(PoisonMax).LevelValues = {10, 15, 15, 20, 25};
+  SetLevelValues(PoisonMax, {10, 15, 15, 20, 25});
   EXPECT_THAT(Run("验证数值递增合理性"),
               Contains("PoisonMax扩散数: [10, 15, 15, 20, 25]个 - ✓ 递增合理"));
 }
@@ -113,11 +116,11 @@ TEST_F(Verification, SaysSoWhenThereIsNoTableToRead) {
 }
 
 TEST_F(Verification, SimulationsFollowTheRowsChances) {
-  RowOf(IceMax).LevelValues = {100, 0, 100, 100, 100};
-  RowOf(FireMax).LevelValues = {0, 0, 100, 0, 0};
-  RowOf(ElectricMax).LevelValues = {0, 0, 0, 0, 9};
-  RowOf(PoisonMax).Type.clear();
-  RowOf(Ice).Type.clear();
+  SetLevelValues(IceMax, {100, 0, 100, 100, 100});
+  SetLevelValues(FireMax, {0, 0, 100, 0, 0});
+  SetLevelValues(ElectricMax, {0, 0, 0, 0, 9});
+  RemoveRow(PoisonMax);
+  RemoveRow(Ice);
 
   const ToolsWorld::Lines ice = Run("模拟冰球碰撞效果");
   EXPECT_THAT(ice, Contains("  -> 本次模拟: ✓ 触发冰冻 (概率100%)").Times(4));
@@ -132,9 +135,11 @@ TEST_F(Verification, SimulationsFollowTheRowsChances) {
 
 TEST_F(Verification, WorksDamageOutOnItsFirstFrameWithHalvesToEven) {
   for (const BulletType type : {Mini, Electric, Split, Crit}) {
-    RowOf(type).Attack = 50;
-    RowOf(type).LevelUpAddValue = 25;
-    RowOf(type).LevelValues = {50, 150, 250, 0, 0};
+    EditSkillRow(type, [](SkillBallInfo& row) {
+      row.Attack = 50;
+      row.LevelUpAddValue = 25;
+      row.LevelValues = {50, 150, 250, 0, 0};
+    });
   }
   world.Add<SkillBallDamageTest>()->heroAttack = 125;
   EXPECT_THAT(
@@ -147,7 +152,7 @@ TEST_F(Verification, WorksDamageOutOnItsFirstFrameWithHalvesToEven) {
 }
 
 TEST_F(Verification, KeepsTheSkillDataThatItListed) {
-  RowOf(Ice).Type.clear();
+  RemoveRow(Ice);
   const auto tool = world.Add<SkillDataVerificationTest>();
   tool->VerifySkillData();
   tool->VerifySkillData();

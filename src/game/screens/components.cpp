@@ -1,7 +1,6 @@
 #include "game/screens/components.h"
 
 #include "game/screens/choice/view_choose_panel.h"
-#include "game/screens/enable_trigger.h"
 #include "game/screens/ending/end_panels.h"
 #include "game/screens/guide/guide_mgr.h"
 #include "game/screens/heroes/view_hero_panel.h"
@@ -19,7 +18,7 @@ void RegisterScreenComponents() {
   RegisterComponents<ViewHeroPanel, HeroCard, HeroInfoPage, PurchaseImageChange, SkillIconItem,
                      SkillDescriptionItem>();
   RegisterComponents<ViewTalentTreePanel, TalentTreeItem>();
-  RegisterComponents<ViewGamingPanel, EnableTrigger>();
+  RegisterComponents<ViewGamingPanel>();
   RegisterComponents<ViewChoosePanel, ChooseObj, ChooseMixSkill, ShowSkill>();
   RegisterComponents<ViewGameCompletePanel, ViewGameFailPanel, RewardAffix>();
 }

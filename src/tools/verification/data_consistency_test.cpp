@@ -34,11 +34,11 @@ void DataConsistencyTest::Describe(Schema<DataConsistencyTest>& s) {
 void DataConsistencyTest::VerifyDataConsistency() {
   Log::Info("=== iOS数据兼容性验证开始 ===");
   const Ref<SkillDamageManager> manager = SkillDamageManager::Instance();
-  if (!manager || manager->skillBallInfoList.empty()) {
+  if (!manager || manager->skillBallInfoList().empty()) {
     return Log::Error("SkillDamageManager.skillBallInfoList为空!");
   }
 
-  Log::Info("✓ SkillBallData加载成功，共{0}个技能球", Count(manager->skillBallInfoList));
+  Log::Info("✓ SkillBallData加载成功，共{0}个技能球", Count(manager->skillBallInfoList()));
   VerifyLaserBall();
   VerifyHealBall();
   VerifyElectricBall();

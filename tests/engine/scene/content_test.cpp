@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/bundle.h"
+#include "engine/scene/enable_trigger.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/signal.h"
 #include "engine/scene/tree_reader.h"
@@ -149,6 +150,17 @@ TEST_F(Content, MessagesAndCallsWithoutATargetFindTheirReceiver) {
   pet->SendMessage("Unheard");
   EXPECT_EQ(pet->Get<Pet>()->leashes.at(0).to, pet);
   EXPECT_EQ(pet->Get<Pet>()->weight, 3);
+}
+
+TEST_F(Content, AnEnableTriggerCallsItsOperationsEachTimeItsObjectAppears) {
+  RegisterComponents<EnableTrigger>();
+  const Ref<Object> pet =
+      world.Spawn("Pet: {}\nEnableTrigger: {onEnable: [{call: Pet.Feed, with: 2}]}");
+  EXPECT_EQ(pet->Get<Pet>()->weight, 3);
+  pet->SetActive(false);
+  EXPECT_EQ(pet->Get<Pet>()->weight, 3);
+  pet->SetActive(true);
+  EXPECT_EQ(pet->Get<Pet>()->weight, 5);
 }
 
 TEST_F(Content, ABoundCallTakesSeveralArgumentsAndThoseLeftOffAreZero) {

@@ -10,6 +10,7 @@
 #include "engine/scene/resources.h"
 #include "game/battle/visuals/damage_text.h"
 #include "support/game/ball_world.h"
+#include "support/game/skill_rows.h"
 
 namespace Quarrow {
 namespace {
@@ -141,8 +142,7 @@ TEST(BallFlight, TheWallsAreThickerThanTheLongestStepAndOverlapAtTheCorners) {
                                      Fast{{.hero = 1, .heroLevel = 15}, {Penetrate, Speed}},
                                      Fast{{.hero = 0, .heroLevel = 15}, {Speed, Fire}}}) {
     BallWorld battle(setup);
-    const auto shipped = Resources::Load<SkillBallExcelData>(SkillBallExcelData::kPath);
-    std::ranges::copy(shipped->SkillBallInfoList, battle.Skills().skillBallInfoList.begin());
+    LoadShippedSkillRows();
     const int top = std::max(battle.Row(types[0]).MaxLevel, battle.Row(types[1]).MaxLevel);
     const Ref<BaseBullet> ball = battle.Launch(battle.Give(types, top), {0, 0}, {0, 1});
     fastest = std::max(fastest, ball->addSpeedValue);

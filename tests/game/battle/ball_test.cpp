@@ -3,6 +3,7 @@
 #include "engine/graphics/effects/trail_renderer.h"
 #include "engine/graphics/models/mesh_renderer.h"
 #include "support/game/ball_world.h"
+#include "support/game/skill_rows.h"
 
 namespace Quarrow {
 namespace {
@@ -13,8 +14,10 @@ using Types = std::vector<BulletType>;
 
 TEST(Ball, AttackFollowsItsRowAndLevelAndAMixTakesTheMean) {
   BallWorld battle;
-  battle.Row(Ice).Attack = 60;
-  battle.Row(Ice).MaxLevel = 7;
+  EditSkillRow(Ice, [](SkillBallInfo& row) {
+    row.Attack = 60;
+    row.MaxLevel = 7;
+  });
 
   const Ref<BaseBullet> fire = battle.Give({Fire}, 3);
   EXPECT_EQ(fire->attack, 120);
@@ -27,9 +30,19 @@ TEST(Ball, AttackFollowsItsRowAndLevelAndAMixTakesTheMean) {
   EXPECT_EQ(mixed->CurName(), battle.Row(Fire).Name + "+" + battle.Row(Ice).Name);
 }
 
+// The table is read-only: other rows come with another table, and a ball keeps the rows it had.
+TEST(Ball, KeepsItsRowWhenAnotherTableIsLoaded) {
+  BallWorld battle;
+  const Ref<BaseBullet> fire = battle.Give({Fire}, 3);
+  EditSkillRows([](std::vector<SkillBallInfo>& rows) { rows.clear(); });
+  fire->LevelUp();
+  EXPECT_EQ(fire->attack, 130);
+  EXPECT_EQ(battle.Skills().GetSkillInfoByType(Fire), nullptr);
+}
+
 TEST(Ball, WorksOnWithoutItsRow) {
   BallWorld battle;
-  battle.Row(Ice).Type = "Lost";
+  EditSkillRow(Ice, [](SkillBallInfo& row) { row.Type = "Lost"; });
 
   const Ref<BaseBullet> single = battle.Give({Ice});
   const Ref<BaseBullet> mixed = battle.Give({Fire, Ice});
@@ -98,7 +111,7 @@ TEST(SkillTable, AnswersWithTheFirstRowThatMatches) {
   BallWorld battle;
   const SkillDamageManager& table = battle.Skills();
   const std::string fireName = battle.Row(Fire).Name;
-  battle.Row(Heal).Type = "Fire";
+  EditSkillRow(Heal, [](SkillBallInfo& row) { row.Type = "Fire"; });
 
   EXPECT_EQ(table.GetTypeName(Fire), fireName);
   EXPECT_EQ(table.GetSkillInfoById(battle.Row(Ice).ID), &battle.Row(Ice));

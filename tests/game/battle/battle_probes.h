@@ -10,6 +10,7 @@
 #include "game/battle/monsters/poison_debuff.h"
 #include "game/battle/skills/skill_damage_manager.h"
 #include "game/battle/visuals/damage_text.h"
+#include "support/game/skill_rows.h"
 
 namespace Quarrow {
 
@@ -29,9 +30,8 @@ inline int Layers(Ref<Monster> monster) {
 
 // For every level of the type.
 inline void SetLevelValue(BulletType type, int value) {
-  for (SkillBallInfo& row : SkillDamageManager::Instance()->skillBallInfoList) {
-    if (row.Type == EnumName(type)) row.LevelValues.assign(row.LevelValues.size(), value);
-  }
+  EditSkillRow(type,
+               [&](SkillBallInfo& row) { row.LevelValues.assign(row.LevelValues.size(), value); });
 }
 
 }  // namespace Quarrow

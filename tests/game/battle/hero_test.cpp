@@ -17,12 +17,17 @@ using testing::HasSubstr;
 constexpr int kFullHealth = BattleWorld::kHeroHealth;
 
 TEST(Hero, StatsAreTheTablesPlusTheBoughtTalents) {
-  BattleWorld world({.hero = 2, .heroLevel = 4, .shippedTables = true}, [](BattleWorld&) {
-    using enum ETalentType;
-    ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos = {
-        {1, 0, ATK, 1}, {2, 0, Hp, 20}, {3, 0, Armor, 300}, {4, 0, ATK, 4}, {5, 0, Hp, 5000}};
-    GameData::SetTalentUnlockProgress(4);
-  });
+  const char* talents = R"(TalentInfos:
+  - {Index: 1, Type: ATK, AddValue: 1}
+  - {Index: 2, Type: Hp, AddValue: 20}
+  - {Index: 3, Type: Armor, AddValue: 300}
+  - {Index: 4, Type: ATK, AddValue: 4}
+  - {Index: 5, Type: Hp, AddValue: 5000})";
+  BattleWorld world({.hero = 2,
+                     .heroLevel = 4,
+                     .shippedTables = true,
+                     .content = {{"Excels/TalentTreeData.yaml", talents}}},
+                    [](BattleWorld&) { GameData::SetTalentUnlockProgress(4); });
   const Hero& hero = world.TheHero();
   EXPECT_EQ(hero.Owner().Name(), "Hero_3");
   EXPECT_EQ(hero.Ability.ATK, HeroRow(2).ATKArray[4] + 5);
@@ -43,6 +48,35 @@ TEST(Hero, AStoredIndexOrLevelOutsideTheTableGivesWayToTheNearest) {
     EXPECT_EQ(CurrentHero(), c.index);
     EXPECT_EQ(world.TheHero().MaxHP(), HeroRow(c.index).HpArray[c.level]);
     EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(HasSubstr("out of range")));
+  }
+}
+
+// The rules that the hero settles at its set-up read the stored level as every other rule does,
+// not the table's nearest, so a table of one level still lets a stored 12 regenerate.
+TEST(Hero, ALevelBeyondTheTableStillUnlocksTheRulesOfTheSetUp) {
+  std::string table = "HeroInfoList:\n";
+  for (int hero = 0; hero < 5; ++hero) {
+    table += "  - {Name: H, HpArray: [1000], ATKArray: [100], ArmorArray: [0]}\n";
+  }
+  struct Case {
+    int hero, storedLevel;
+    bool deadlyStrike;
+    int regained;
+  };
+  for (const auto [hero, storedLevel, deadlyStrike, regained] :
+       {Case{kMarksman, 6, false, 0}, {kMarksman, 7, true, 0}, {kStormcaller, 12, false, 30}}) {
+    SCOPED_TRACE(storedLevel);
+    BattleWorld world({.hero = hero,
+                       .heroLevel = storedLevel,
+                       .shippedTables = true,
+                       .content = {{"Excels/HeroInfoData.yaml", table}}});
+    Hero& theHero = world.TheHero();
+    EXPECT_EQ(theHero.MaxHP(), 1000);
+    EXPECT_EQ(theHero.IsDeadlyStrike, deadlyStrike);
+    theHero.ChangeHP(1 - theHero.CurHP());
+    world.RunFor(1.1f);
+    EXPECT_EQ(theHero.CurHP() - 1, regained);
+    EXPECT_THAT(world.TakeErrors(), testing::Each(HasSubstr("out of range")));
   }
 }
 

@@ -129,7 +129,7 @@ TEST(StatusEffects, ThePaceFollowsWhateverColdIsLeft) {
 
 TEST(StatusEffects, WorkWithoutTableRowsOrVisualsAndRestDuringAPause) {
   BattleWorld world;
-  SkillDamageManager::Instance()->skillBallInfoList.clear();
+  EditSkillRows([](std::vector<SkillBallInfo>& rows) { rows.clear(); });
   world.Spawner().DebuffEff = {};
   const auto monster = world.Place(0, 15);
   monster->BeAttacked(HitOf(100, {Fire, IceMax, PoisonMax}));

@@ -8,6 +8,7 @@
 #include "game/battle/skills/skill_damage_manager.h"
 #include "game/screens/battle_screens.h"
 #include "game/screens/choice/choice_items.h"
+#include "support/game/skill_rows.h"
 
 namespace Quarrow {
 namespace {
@@ -195,9 +196,9 @@ TEST(OfferCard, ShowsAsManyPipsAsItsBallHasLevels) {
   };
   for (const auto& [maxLevel, level, pips] :
        {Case{5, 3, "***.."}, {7, 6, "******."}, {3, 1, "*.."}}) {
-    for (SkillBallInfo& row : SkillDamageManager::Instance()->skillBallInfoList) {
-      row.MaxLevel = maxLevel;
-    }
+    EditSkillRows([&](std::vector<SkillBallInfo>& rows) {
+      for (SkillBallInfo& row : rows) row.MaxLevel = maxLevel;
+    });
     FirstCard().Init(Fire, "", level);
     EXPECT_EQ(PipsOf(FirstCard()), pips);
   }

@@ -33,7 +33,7 @@ TEST(HeroScreen, CardsShowEveryHeroOfTheTable) {
   world.Boot();
   world.Tap(kHeroesTab);
 
-  for (int hero = 0; hero < Count(ExcelDataMgr::Instance()->HeroInfos); ++hero) {
+  for (int hero = 0; hero < Count(ExcelDataMgr::Instance()->HeroInfos()); ++hero) {
     const bool isOwned = hero == 0 || hero == 2;
     EXPECT_EQ(TextAt(Card(hero) + "/Name"), HeroRow(hero).Name);
     EXPECT_EQ(IsShown(Card(hero) + "/Owned"), isOwned);

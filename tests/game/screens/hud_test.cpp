@@ -114,8 +114,9 @@ TEST(Hud, TheHintShowsAtFirstAndThenAfterHalfAMinuteWithoutATouch) {
 }
 
 TEST(PausePage, HomeLeadsToTheMenusWithoutAReward) {
-  BattleWorld world({.waves = IdleWaves(3)});
-  world.Spawner().MonsterCreateData()->MonsterCreateInfos.front().WaveGoldCoinIncome = 10;
+  std::vector<MonsterWaveCreateInfo> waves = IdleWaves(3);
+  waves.front().WaveGoldCoinIncome = 10;
+  BattleWorld world({.waves = waves});
   ClearWaves(1);
   world.CloseChoice();
   world.Step();

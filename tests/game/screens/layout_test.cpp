@@ -71,7 +71,7 @@ TEST(MenuScreens, CanBeWorkedOnEveryShapeOfScreen) {
     ExpectUsable("BeginPanel", 1);
 
     world.Tap(kHeroesTab);
-    ExpectUsable("HeroPanel/英雄界面", Count(ExcelDataMgr::Instance()->HeroInfos));
+    ExpectUsable("HeroPanel/英雄界面", Count(ExcelDataMgr::Instance()->HeroInfos()));
     world.Tap(Card(1));
     world.RunFor(kSettleTime);
     ExpectUsable(kInfoPage, 8);  // Itself, browse both ways, buy, go back and three skills.

@@ -55,7 +55,7 @@ TEST_F(Bundles, AMonsterIsFoundByItsNameUnlessThatHasAnUnderscore) {
 TEST(Boot, TheTablesAreReadyAndTheSaveMirrorSpansSceneLoads) {
   GameWorld world;
   world.Boot();
-  EXPECT_TRUE(At(At(ExcelDataMgr::Instance()->HeroInfos, 0).IconArray, 0));
+  EXPECT_TRUE(At(At(ExcelDataMgr::Instance()->HeroInfos(), 0).IconArray, 0));
   EXPECT_EQ(At(ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos, 0).Index, 1);
 
   GameData::SetLevelFirstClearTime(9, 61.5f);

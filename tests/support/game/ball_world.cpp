@@ -4,26 +4,27 @@
 
 #include "engine/core/lists.h"
 #include "engine/scene/game_time.h"
+#include "support/game/skill_rows.h"
 
 namespace Quarrow {
 
 BallWorld::BallWorld(const BattleSetup& setup)
     : BattleWorld(setup, [&](BattleWorld&) {
         if (setup.shippedTables) return;
-        for (SkillBallInfo& row : Skills().skillBallInfoList) {
-          row.Attack = 100;
-          row.LevelUpAddValue = 10;
-          row.MaxLevel = 5;
-          row.LevelValues.assign(row.MaxLevel, 0);
-        }
+        EditSkillRows([](std::vector<SkillBallInfo>& rows) {
+          for (SkillBallInfo& row : rows) {
+            row.Attack = 100;
+            row.LevelUpAddValue = 10;
+            row.MaxLevel = 5;
+            row.LevelValues.assign(row.MaxLevel, 0);
+          }
+        });
       }) {}
 
-SkillBallInfo& BallWorld::Row(BulletType type) {
-  return const_cast<SkillBallInfo&>(*Skills().GetSkillInfoByType(type));
-}
+const SkillBallInfo& BallWorld::Row(BulletType type) { return *Skills().GetSkillInfoByType(type); }
 
 void BallWorld::SetValue(BulletType type, int value) {
-  std::ranges::fill(Row(type).LevelValues, value);
+  EditSkillRow(type, [&](SkillBallInfo& row) { std::ranges::fill(row.LevelValues, value); });
 }
 
 Ref<BaseBullet> BallWorld::Give(const std::vector<BulletType>& types, int level) {

@@ -6,6 +6,7 @@
 #include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/resources.h"
 #include "game/navigation/ui_manager.h"
+#include "support/game/skill_rows.h"
 
 namespace Quarrow {
 namespace {
@@ -23,9 +24,7 @@ constexpr int kWarmUpFrames = 360;
 }  // namespace
 
 BusyBattle::BusyBattle(int balls, int monsters) : BallWorld({.shooting = true}) {
-  // Row by row, since the starting balls point at theirs.
-  const auto shipped = Resources::Load<SkillBallExcelData>(SkillBallExcelData::kPath);
-  std::ranges::copy(shipped->SkillBallInfoList, Skills().skillBallInfoList.begin());
+  LoadShippedSkillRows();
 
   Spawner().monsterMoveSpeed = 0;
   for (int z = kFarthestRow; monsters > 0; --z) {

@@ -70,15 +70,15 @@ void BaseBullet::SetUp() {
 void BaseBullet::ReadSkillRows() {
   if (Count(currentBulletType) == 1) {
     const BulletType type = currentBulletType[0];
-    const SkillBallInfo* row = skillDamageManager->GetSkillInfoByType(type);
+    std::shared_ptr<const SkillBallInfo> row = skillDamageManager->HoldSkillInfoByType(type);
     if (!row) Log::Error("无法找到类型 {0} 的技能信息", type);
     currentSkillBallInfo = row;
     mCurName = row ? row->Name : EnumName(type);
     maxLevel = row ? row->MaxLevel : kTopLevelWithoutRow;
   } else if (Count(currentBulletType) == 2) {
     const BulletType firstType = currentBulletType[0], secondType = currentBulletType[1];
-    const SkillBallInfo* first = skillDamageManager->GetSkillInfoByType(firstType);
-    const SkillBallInfo* second = skillDamageManager->GetSkillInfoByType(secondType);
+    const auto first = skillDamageManager->HoldSkillInfoByType(firstType);
+    const auto second = skillDamageManager->HoldSkillInfoByType(secondType);
     currentSkillBallInfo = first ? first : second;
     if (first && second) {
       mCurName = first->Name + "+" + second->Name;
@@ -125,7 +125,7 @@ int BaseBullet::CalculateFinalDamage(int heroAttack, const SkillBallInfo* skillI
 void BaseBullet::RefreshAttack() {
   const int heroAttack = ShootManager::GetPlayerAddAttack();
   if (IsSingle()) {
-    attack = CalculateFinalDamage(heroAttack, currentSkillBallInfo, mLevel);
+    attack = CalculateFinalDamage(heroAttack, currentSkillBallInfo.get(), mLevel);
     return;
   }
   const auto share = [this](int index) {

@@ -2,6 +2,7 @@
 // ball_looks.h, and what its hit does is in skills/ball_hit.h.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,7 +85,7 @@ class BaseBullet : public Component, public TriggerListener {
 
   int attack = 0;
   int maxLevel = 0;
-  const SkillBallInfo* currentSkillBallInfo = nullptr;  // The first type's row.
+  std::shared_ptr<const SkillBallInfo> currentSkillBallInfo;  // The first type's row.
 
  private:
   void SetUp();  // All of Init but the looks.

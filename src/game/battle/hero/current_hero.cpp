@@ -13,7 +13,8 @@ namespace Quarrow {
 namespace {
 
 struct HeroCache final : Service {
-  Asset<HeroInfoExcelData> table = Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath);
+  Asset<const HeroInfoExcelData> table =
+      Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath);
   std::int64_t revision = -1;
   int index = 0;
   int level = 0;

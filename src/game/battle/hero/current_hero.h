@@ -6,8 +6,14 @@ namespace Quarrow {
 
 struct HeroInfo;
 
-// A stored number that lies outside the table is logged as an error, and the nearest one inside it
-// is answered. The store is left as it is.
+// A stored level is read in one of two ways, each for its own purpose:
+// - A table is indexed at the nearest level that it has. CheckedHeroLevel answers that, and logs
+// the
+//   stored level as an error when it lies outside the row: stats and screens use it.
+// - A rule holds from its level on, so it reads the stored level itself, never below 0 but also
+//   beyond the table (CurrentHeroLevel): a stored 15 unlocks the rules of 15 while the stats stay
+//   at the table's last level. Every rule reads it this way, those settled at set-up too.
+// The hero index has only the first reading. The store is left as it is.
 int CheckedHeroIndex();               // Of the current hero.
 int CheckedHeroLevel(int heroIndex);  // Within that row's health, attack and armour arrays.
 
@@ -15,6 +21,6 @@ const HeroInfo& HeroRow(int heroIndex);
 
 // For the battle's many questions: read again only when the store has changed.
 int CurrentHero();       // Within the table.
-int CurrentHeroLevel();  // Never below 0, but it may lie beyond the table.
+int CurrentHeroLevel();  // As the rules read it.
 
 }  // namespace Quarrow

@@ -48,12 +48,13 @@ TalentAddInfo Hero::CalculateTalent() {
 void Hero::Init() {
   const int index = CheckedHeroIndex();
   const HeroInfo& row = HeroRow(index);
-  mHeroLevel = CheckedHeroLevel(index);
+  const int statsLevel = CheckedHeroLevel(index);
+  mHeroLevel = CurrentHeroLevel();
 
   const TalentAddInfo talents = CalculateTalent();
-  Ability = {.ATK = SaturatingAdd(talents.talentATK, At(row.ATKArray, mHeroLevel)),
-             .Armor = SaturatingAdd(talents.talentArmor, At(row.ArmorArray, mHeroLevel)),
-             .HP = SaturatingAdd(talents.talentHp, At(row.HpArray, mHeroLevel)),
+  Ability = {.ATK = SaturatingAdd(talents.talentATK, At(row.ATKArray, statsLevel)),
+             .Armor = SaturatingAdd(talents.talentArmor, At(row.ArmorArray, statsLevel)),
+             .HP = SaturatingAdd(talents.talentHp, At(row.HpArray, statsLevel)),
              .Crit = 0,
              .CritMultiplier = 1,
              .ColdDown = 1};
@@ -86,7 +87,7 @@ void Hero::OnFixedStep() {
   if (!kRegeneration.HoldsFor(CurrentHero(), mHeroLevel)) return;
   if (!TimerFires(mRecoveryCountTime, kRegenerationInterval)) return;
   const int poisoned = MonsterMgr::Instance()->TotalPoisonedMonsterAmount();
-  ChangeHP(RoundToInt(kRegeneration.amount) + kRegenerationPerPoisonedMonster * poisoned);
+  ChangeHP(kRegeneration.count + kRegenerationPerPoisonedMonster * poisoned);
 }
 
 }  // namespace Quarrow

@@ -50,7 +50,7 @@ class Hero final : public Component {
  private:
   int mCurHP = 0;
   Ref<Animator> mAnimator;
-  int mHeroLevel = 0;
+  int mHeroLevel = 0;  // As the rules read it, at set-up: the stats come from the table's nearest.
   float mRecoveryCountTime = 0;
 };
 

@@ -64,7 +64,7 @@ bool Hero2SkillManager::ShouldTriggerBarrageSuppression(
 
 bool Hero2SkillManager::ShouldTriggerBaseBallPenetrate(const std::vector<BulletType>& bulletTypes) {
   return HeroHas(kPiercingPlainBalls) && HoldsAny(bulletTypes, {BulletType::Normal}) &&
-         Random().Roll() < kPiercingPlainBalls.amount;
+         Random().Roll() < kPiercingPlainBalls.chance;
 }
 
 std::string Hero2SkillManager::GetSkillDescription() {

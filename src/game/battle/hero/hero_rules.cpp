@@ -8,12 +8,21 @@ bool HeroHas(const HeroRule& rule) {
   return CurrentHero() == rule.hero && CurrentHeroLevel() >= rule.fromLevel;
 }
 
-float HeroBonus(const HeroRule& rule) { return HeroHas(rule) ? rule.amount : 0; }
-int HeroCount(const HeroRule& rule) { return RoundToInt(HeroBonus(rule)); }
-float HeroFactor(const HeroRule& rule) { return HeroHas(rule) ? rule.amount : 1; }
+float HeroBonus(const BonusRule& rule) { return HeroHas(rule) ? rule.bonus : 0; }
+float HeroFactor(const FactorRule& rule) { return HeroHas(rule) ? rule.factor : 1; }
 
-int HeroScaled(const HeroRule& rule, int value) {
-  return HeroHas(rule) ? RoundToInt(static_cast<float>(value) * rule.amount) : value;
+int HeroScaled(const FactorRule& rule, int value) {
+  return HeroHas(rule) ? RoundToInt(static_cast<float>(value) * rule.factor) : value;
+}
+
+int HeroCount(const CountRule& rule) { return HeroHas(rule) ? rule.count : 0; }
+
+float HeroRadius(const RadiusRule& rule, float otherwise) {
+  return HeroHas(rule) ? rule.radius : otherwise;
+}
+
+float HeroSeconds(const SecondsRule& rule, float otherwise) {
+  return HeroHas(rule) ? rule.seconds : otherwise;
 }
 
 }  // namespace Quarrow

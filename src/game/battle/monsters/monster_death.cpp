@@ -64,7 +64,7 @@ void Monster::TriggerPlagueSpread() {
   const auto* source = FindDebuff<PoisonDebuff>();
   if (!source || !HeroHas(kPlague)) return;
 
-  const float radius = std::max(kPlague.amount, HeroBonus(kWidePlague));
+  const float radius = HeroRadius(kWidePlague, kPlague.radius);
   for (const Ref<Collider>& collider : Physics::OverlapSphere(center->Position(), radius, Mask())) {
     const Ref<Monster> neighbour = collider->Owner().Get<Monster>();
     if (!neighbour || neighbour->mIsDead) continue;

@@ -68,7 +68,7 @@ void Monster::BeAttacked(const AttackAbility& rAttackAbility) {
   if (isCritical) PlayFeedback(GameFeedbackType::Monster_Critical);
 
   if (isCritical && RollFatalStrike()) {
-    damage = SaturatingMultiply(HeroCount(kFatalStrike), damage);
+    damage = HeroScaled(kFatalStrike, damage);
     PlayFeedback(GameFeedbackType::Skill_FatalStrike);
   }
 
@@ -175,7 +175,7 @@ void Monster::CalculateHeroAdd(int& rDamage) {
   if (!HeroHas(kElementalAffinity)) return;
   const auto families = static_cast<float>(ShootManager::Instance()->GetElementSkillTypeCount());
   const int base = rDamage;
-  for (const float share : {kElementalAffinity.amount, families * HeroBonus(kElementalVariety),
+  for (const float share : {kElementalAffinity.bonus, families * HeroBonus(kElementalVariety),
                             HeroBonus(kElementalMastery)}) {
     rDamage = SaturatingAdd(rDamage, Times(share, base));
   }

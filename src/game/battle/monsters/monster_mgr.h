@@ -26,8 +26,10 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
   // Loads the current level's waves. Without them it logs an error and idles for the whole battle.
   void Init();
 
-  // The level's rows, in wave order. Empty before Init, and when the table is missing.
-  Asset<MonsterCreateExcelData> MonsterCreateData() const { return mMonsterCreateData; }
+  // The level's rows, in wave order, read-only. Empty before Init, and when the table is missing.
+  const Asset<const MonsterCreateExcelData>& MonsterCreateData() const {
+    return mMonsterCreateData;
+  }
 
   int WaveIndex() const { return mCreateWaveIndex; }  // The number of waves, once all have come.
   bool IsCreateComplete() const { return mIsCreateComplete; }
@@ -86,8 +88,8 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
   int _maxWidth = kLastColumn;
   int mCreateWaveIndex = 0;
   bool mIsCreateComplete = false;
-  Asset<MonsterCreateExcelData> mMonsterCreateData;
-  Asset<MonsterInfoExcelData> mMonsterInfoData;
+  Asset<const MonsterCreateExcelData> mMonsterCreateData;
+  Asset<const MonsterInfoExcelData> mMonsterInfoData;
   const MonsterWaveCreateInfo* mCurMonsterWaveCreateInfo = nullptr;  // In mMonsterCreateData.
   int mCreateAmount = 0;
   float mCurrentZOffset = 0;

@@ -78,10 +78,10 @@ CriticalStats BallHit::CalculateCriticalStats() const {
 
 CriticalStats BallHit::ApplyHeroCriticalBonuses(CriticalStats stats) const {
   if (mBall.Has(BulletType::Normal)) {
-    for (const HeroRule& rule : {kKeenEye, kHawkEye, kEagleEye}) stats.crit += HeroBonus(rule);
+    for (const BonusRule& rule : {kKeenEye, kHawkEye, kEagleEye}) stats.crit += HeroBonus(rule);
     stats.critMultiplier += HeroBonus(kHeavyPlainCrits);
   }
-  for (const HeroRule& rule : {kSharpCrits, kSharperCrits, kSharpestCrits}) {
+  for (const BonusRule& rule : {kSharpCrits, kSharperCrits, kSharpestCrits}) {
     stats.critMultiplier += HeroBonus(rule);
   }
   return stats;
@@ -214,7 +214,7 @@ void BallHit::SkillPoisonSpread(Monster& monster, const AttackAbility& ability) 
 }
 
 int BallHit::ElectricHops() const {
-  if (HeroHas(kTripleChain)) return HeroCount(kTripleChain);
+  if (HeroHas(kTripleChain)) return kTripleChain.count;
   return mBall.IsMaxLevel() ? 2 : 1;
 }
 

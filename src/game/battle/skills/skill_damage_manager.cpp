@@ -25,18 +25,33 @@ void SkillDamageManager::Describe(Schema<SkillDamageManager>& s) {
 
 void SkillDamageManager::OnCreate() {
   Singleton_Mono::OnCreate();
-  skillBallInfoList =
-      Resources::Load<SkillBallExcelData>(SkillBallExcelData::kPath)->SkillBallInfoList;
+  LoadSkillBallTable(Resources::Load<SkillBallExcelData>(SkillBallExcelData::kPath));
   bulletInfos = Owner().GetInChildren<BulletInfos>();
+}
+
+const std::vector<SkillBallInfo>& SkillDamageManager::skillBallInfoList() const {
+  static const std::vector<SkillBallInfo> kNone;
+  return mSkillBallTable ? mSkillBallTable->SkillBallInfoList : kNone;
+}
+
+void SkillDamageManager::LoadSkillBallTable(Asset<const SkillBallExcelData> table) {
+  mSkillBallTable = std::move(table);
 }
 
 const SkillBallInfo* SkillDamageManager::GetSkillInfoByType(BulletType type) const {
   const auto names = EnumNames<BulletType>();
-  return FindBy(skillBallInfoList, &SkillBallInfo::Type, At(names, static_cast<int>(type)));
+  return FindBy(skillBallInfoList(), &SkillBallInfo::Type, At(names, static_cast<int>(type)));
+}
+
+std::shared_ptr<const SkillBallInfo> SkillDamageManager::HoldSkillInfoByType(
+    BulletType type) const {
+  const SkillBallInfo* row = GetSkillInfoByType(type);
+  if (!row) return nullptr;
+  return {mSkillBallTable.Shared(), row};
 }
 
 const SkillBallInfo* SkillDamageManager::GetSkillInfoById(int id) const {
-  return FindBy(skillBallInfoList, &SkillBallInfo::ID, id);
+  return FindBy(skillBallInfoList(), &SkillBallInfo::ID, id);
 }
 
 std::string SkillDamageManager::GetTypeName(BulletType type) const {

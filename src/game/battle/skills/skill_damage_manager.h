@@ -2,6 +2,7 @@
 // that take time: electric chains, lasers and thunderstorms.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,15 @@ class SkillDamageManager final : public Singleton_Mono<SkillDamageManager> {
  public:
   static void Describe(Schema<SkillDamageManager>& s);
 
+  // The rows of the skill-ball table in table order. They are read-only: other rows come only with
+  // another table, which every lookup answers from once loaded. The creation loads the shipped one.
+  const std::vector<SkillBallInfo>& skillBallInfoList() const;
+  void LoadSkillBallTable(Asset<const SkillBallExcelData> table);
+
   // Every lookup answers with its first match, or with nothing.
   const SkillBallInfo* GetSkillInfoByType(BulletType type) const;
+  // The same row, kept alive for as long as it is held, whatever table is loaded later.
+  std::shared_ptr<const SkillBallInfo> HoldSkillInfoByType(BulletType type) const;
   const SkillBallInfo* GetSkillInfoById(int id) const;
   std::string GetTypeName(BulletType type) const;
   std::string GetTypeDescription(BulletType type) const;
@@ -46,10 +54,11 @@ class SkillDamageManager final : public Singleton_Mono<SkillDamageManager> {
   void OnCreate() override;
 
   float electricCheckRange = 5;
-  std::vector<SkillBallInfo> skillBallInfoList;  // Balls point into it: leave it as it was read.
 
  private:
   const TypeEffect* FindTypeEffect(BulletType type) const;
+
+  Asset<const SkillBallExcelData> mSkillBallTable;
 
   Ref<BulletInfos> bulletInfos;
 };

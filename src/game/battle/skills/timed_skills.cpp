@@ -50,7 +50,7 @@ class Chain {
   bool Bars(Ref<Monster> monster) const {
     return std::ranges::any_of(mLinks, [&](const Link& link) {
       return link.monster == monster &&
-             (!mMayReturn || Time::Now() - link.time < kReturningChains.amount);
+             (!mMayReturn || Time::Now() - link.time < kReturningChains.seconds);
     });
   }
 
@@ -138,7 +138,7 @@ Routine SkillDamageManager::ElectricAround(Ref<Monster> monster, int electricCou
 
     const Ref<Monster> next = Random().Pick(candidates);
     const Ref<Object> bolt = MakeBolt(monster->Owner().Position(), next->Owner());
-    co_await Seconds(HeroHas(kQuickChains) ? kQuickChains.amount : kHopSeconds);
+    co_await Seconds(HeroSeconds(kQuickChains, kHopSeconds));
     if (!GameMgr::IsGaming()) {
       if (bolt) bolt->Destroy();
       co_return;

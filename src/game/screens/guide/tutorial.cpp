@@ -15,7 +15,7 @@ bool CanPayFor(GuideStep step) {
     case GuideStep::OpenHeroes:
     case GuideStep::PickHero:
     case GuideStep::UpgradeHero:
-      return GameData::PlayerMoney() >= At(At(tables->HeroInfos, 0).UpgradeCostArray, 0);
+      return GameData::PlayerMoney() >= At(At(tables->HeroInfos(), 0).UpgradeCostArray, 0);
     case GuideStep::OpenTalents:
       return GameData::PlayerMoney() >=
              At(tables->TalentTreeExcelData()->TalentInfos, 0).UnlockPrice;

@@ -162,12 +162,8 @@ void ViewHeroPanel::RefreshHeroShow() {
   const bool isLock = GameData::GetHeroIsLock(mCurShowCardIndex);
   const int level = CheckedHeroLevel(mCurShowCardIndex);
 
-  // A locked hero has no upgrade button for the guide to point at.
-  if (isLock) {
-    Tutorial::Hide();
-  } else {
-    Tutorial::PointAt(GuideStep::UpgradeHero, mUpgradeBtn->Owner());
-  }
+  // The guide stands aside by itself while a locked hero hides the button.
+  Tutorial::PointAt(GuideStep::UpgradeHero, mUpgradeBtn->Owner());
 
   ShowOnly(allActors, mCurShowCardIndex);
   for (const auto& picture : Owner().GetAllInChildren<PurchaseImageChange>()) {
@@ -216,7 +212,7 @@ void ViewHeroPanel::RefreshSkills(int level) {
 }
 
 const HeroInfo& ViewHeroPanel::ShownHero() const {
-  return At(ExcelDataMgr::Instance()->HeroInfos, mCurShowCardIndex);
+  return At(ExcelDataMgr::Instance()->HeroInfos(), mCurShowCardIndex);
 }
 
 }  // namespace Quarrow

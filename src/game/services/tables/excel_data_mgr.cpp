@@ -9,7 +9,7 @@ namespace Quarrow {
 namespace {
 
 template <class Table>
-void LoadTable(Asset<Table>& table) {
+void LoadTable(Asset<const Table>& table) {
   table = Resources::Load<Table>(Table::kPath);
   if (!table) throw Error(Format("The table {0} is missing", Table::kPath));
 }
@@ -19,7 +19,11 @@ void LoadTable(Asset<Table>& table) {
 void ExcelDataMgr::Init() {
   LoadTable(mTalentTreeExcelData);
   LoadTable(mHeroInfoExcelData);
-  HeroInfos = mHeroInfoExcelData->HeroInfoList;
+}
+
+const std::vector<HeroInfo>& ExcelDataMgr::HeroInfos() const {
+  static const std::vector<HeroInfo> kNone;
+  return mHeroInfoExcelData ? mHeroInfoExcelData->HeroInfoList : kNone;
 }
 
 int ExcelDataMgr::TalentsBought() const {

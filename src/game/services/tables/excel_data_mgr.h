@@ -14,19 +14,19 @@ class ExcelDataMgr final : public Singleton_Mono<ExcelDataMgr> {
  public:
   void Init();  // Raises when a table is missing.
 
-  const Asset<Quarrow::TalentTreeExcelData>& TalentTreeExcelData() const {
+  // Both read-only once loaded; the hero table is empty before the first frame.
+  const Asset<const Quarrow::TalentTreeExcelData>& TalentTreeExcelData() const {
     return mTalentTreeExcelData;
   }
+  const std::vector<HeroInfo>& HeroInfos() const;
 
   int TalentsBought() const;  // The stored count, checked against the table.
 
   void OnFirstFrame() override { Init(); }
 
-  std::vector<HeroInfo> HeroInfos;
-
  private:
-  Asset<Quarrow::TalentTreeExcelData> mTalentTreeExcelData;
-  Asset<HeroInfoExcelData> mHeroInfoExcelData;
+  Asset<const Quarrow::TalentTreeExcelData> mTalentTreeExcelData;
+  Asset<const HeroInfoExcelData> mHeroInfoExcelData;
 };
 
 }  // namespace Quarrow

@@ -2,7 +2,9 @@
 // click:
 //
 //   EnableTrigger:
-//     onEnable: [{call: FeedbackManager.PlayFeedback, with: UI_PanelOpen}]
+//     onEnable: [{target: Sparks, call: ParticleSystem.Play}]
+//
+// It calls them each time the object is switched on, the first time included.
 #pragma once
 
 #include "engine/scene/signal.h"
