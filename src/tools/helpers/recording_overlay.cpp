@@ -18,7 +18,7 @@ void HandUI::OnFirstFrame() {
 void HandUI::OnUpdate() {
   const Input& input = Input::Current();
   if (input.PointerHeld() || input.PointerWentDown()) mCurCountTime = mCD;
-  mCurCountTime -= Time::Delta();
+  mCurCountTime -= Time::RealDelta();  // The hand is for the recording, which runs in real time.
   const bool released = mCurCountTime < 0;
   hand0->SetActive(released);
   hand1->SetActive(!released);
