@@ -162,6 +162,30 @@ TEST_F(Helpers, TheFrameRateShowsEveryHalfSecondAndSurvivesAPause) {
   EXPECT_EQ(label->Get<Text>()->GetText(), "0.87 FPS (1149.4 ms)");
 }
 
+TEST_F(Helpers, TheFrameRateCountsEveryFrameDrawnInItsInterval) {
+  constexpr float kSlow = 1.f / 30;
+  struct Case {
+    const char* story;
+    float scale;
+    int slowFrames;  // Drawn first, at this scale.
+    const char* shown;
+  };
+  for (auto [story, scale, slowFrames, shown] :
+       {Case{"a frame that took no time counts for nothing", 1, 0, "60.00 FPS (16.7 ms)"},
+        {"frames drawn while time stands still count", 0, 30, "45.00 FPS (22.2 ms)"}}) {
+    SCOPED_TRACE(story);
+    const Ref<Object> label = world.Spawn("{Text: {}, FPSDisplay: {}}");
+    world.Step();
+    Time::SetScale(scale);
+    for (int frame = 0; frame < slowFrames; ++frame) world.Step(kSlow);
+    Time::SetScale(1);
+    world.Step(0);
+    world.RunUntil([&] { return !label->Get<Text>()->GetText().empty(); }, 1);
+    EXPECT_EQ(label->Get<Text>()->GetText(), shown);
+    label->Destroy();
+  }
+}
+
 TEST_F(Helpers, TheRecordingHandFollowsThePointerAndLingersOnAPress) {
   world.GetWorld().screen.size = {540, 960};
   const Ref<Object> overlay =

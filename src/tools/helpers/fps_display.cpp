@@ -28,7 +28,9 @@ void FPSDisplay::OnFirstFrame() {
 }
 
 void FPSDisplay::OnUpdate() {
-  if (Time::Delta() <= 0) return;
+  // A frame that took no time has no rate. One that took no game time does: the rate is that of
+  // the frames drawn, so while time stands still they count, and only the interval waits.
+  if (Time::RealDelta() <= 0) return;
   timeleft -= Time::Delta();
   accum += 1 / Time::RealDelta();
   ++frames;
