@@ -129,7 +129,7 @@ TEST_F(Balance, RatesTheCompleteEntriesOfAnUnevenRowAndNeverOverflows) {
   const ToolsWorld::Lines log =
       Validate(1, {Row({70000, 1}, {70000, kMost}), Row({2, 3, 4}, {10, 100})});
   EXPECT_THAT(log, Contains(testing::StartsWith("! ")).Times(1));
-  EXPECT_THAT(log, Contains(testing::StartsWith("! Wave 2 ")));
+  EXPECT_THAT(log, Contains(testing::StartsWith("! 波次 2 ")));
   EXPECT_EQ(At(validator->validationResults, 0).totalMonsterHP, kMost);
   EXPECT_EQ(At(validator->validationResults, 1).totalMonsterHP, 320);
 }

@@ -25,7 +25,7 @@ void HandUI::OnUpdate() {
 }
 
 void CanvasControl::Describe(Schema<CanvasControl>& s) {
-  s.Setting("handUI", &CanvasControl::handUI).Tooltip("Anchor it at the bottom left");
+  s.Setting("handUI", &CanvasControl::handUI).Tooltip("请将它锚定在左下角");
   s.Setting("jumpLevelUI", &CanvasControl::jumpLevelUI);
 }
 

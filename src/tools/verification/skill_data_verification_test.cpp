@@ -36,7 +36,7 @@ void SkillDataVerificationTest::SkillTestResult::Describe(Schema<SkillTestResult
 
 void SkillDataVerificationTest::Describe(Schema<SkillDataVerificationTest>& s) {
   using Self = SkillDataVerificationTest;
-  s.Setting("testResults", &Self::testResults).Tooltip("What the latest verification found");
+  s.Setting("testResults", &Self::testResults).Tooltip("最近一次验证的结果");
   s.Command("验证技能数据", &Self::VerifySkillData);
   s.Command("显示激光球配置", &Self::ShowLaserConfig);
   s.Command("显示生命球配置", &Self::ShowHealConfig);

@@ -17,7 +17,7 @@ struct SimulationDice final : Service {
 
 const SkillBallInfo* SkillRow(BulletType type) {
   const Ref<SkillDamageManager> manager = SkillDamageManager::Instance();
-  if (!manager) throw Error("The skill-ball rows can be checked only while the game is playing");
+  if (!manager) throw Error("只有在游戏运行时才能检查技能球数据");
   return manager->GetSkillInfoByType(type);
 }
 
