@@ -10,12 +10,12 @@
 
 int main(int argc, char** argv) {
   using namespace Quarrow;
-  CLI::App app("Quarrow's workbench. Without an option, it opens a window.");
+  CLI::App app("Quarrow 的工作台。不带选项时打开窗口。");
   bool list = false;
-  app.add_flag("--list", list, "Print each command: its component, a tab, its menu text");
+  app.add_flag("--list", list, "列出每条命令：组件、制表符、菜单文字");
   std::vector<Workbench::CommandName> commands;
-  app.add_option("--run", commands, "Run a command and print its log; several run in order")
-      ->type_name("COMPONENT \"MENU TEXT\"")
+  app.add_option("--run", commands, "运行一条命令并打印它的日志；多条按顺序运行")
+      ->type_name("组件 \"菜单文字\"")
       ->allow_extra_args(false)
       ->excludes("--list");
   CLI11_PARSE(app, argc, argv);

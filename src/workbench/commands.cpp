@@ -47,18 +47,18 @@ const Item& FindOrList(const std::vector<Item>& items, const NameOf& nameOf,
     if (nameOf(item) == wanted) return item;
     known += Format("\n  {0}", nameOf(item));
   }
-  throw Error(Format("\"{0}\" is no {1}. These are:{2}", wanted, what, known));
+  throw Error(Format("“{0}”不是{1}。可用的有：{2}", wanted, what, known));
 }
 
 Command Resolve(const CommandName& name) {
   const auto& [className, menuText] = name;
   const Commander commander = FindOrList(
       Commanders(), [](const Commander& one) { return one.description->name; }, className,
-      "component with commands");
+      "带命令的组件");
   return {commander,
           &FindOrList(
               commander.description->commands, [](const Operation& one) { return one.name; },
-              menuText, "command of " + className)};
+              menuText, className + " 的命令")};
 }
 
 // A class that the scene lacks gets an object of its own.
@@ -101,7 +101,7 @@ bool RunCommands(const std::vector<CommandName>& names, Draft& draft, std::ostre
   HeadlessHost host(draft.Begin(Mode::Play));
   started =
       host.RunUntil([] { return static_cast<bool>(Object::Find(kToolsObject)); }, kLongestBoot);
-  if (!started) throw Error("The game scene did not load");
+  if (!started) throw Error("游戏场景未能加载");
   for (const Command& command : commands) {
     Run(command, draft);
     host.Step();  // What it destroyed is gone for the next.

@@ -48,7 +48,7 @@ void ComponentSubject::AfterChange(const Setting& setting) {
 
 AssetSubject::AssetSubject(const DataAssetKind& kind, const std::string& path, Draft& draft)
     : Subject(kind.description, draft), mAsset(Resources::Load(path, kind.type)) {
-  if (!mAsset) throw Error(Format("There is no {0} at '{1}'", description.name, path));
+  if (!mAsset) throw Error(Format("“{1}”处没有 {0}", description.name, path));
 }
 
 Node AssetSubject::Contents() const {

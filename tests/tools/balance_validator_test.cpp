@@ -8,6 +8,7 @@ namespace Quarrow {
 namespace {
 
 using GameCore::Manager::BalanceValidator;
+using GameCore::Manager::WaveBalanceInfo;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -117,6 +118,49 @@ TEST_F(Balance, GradesByTheShareOfGoodWaves) {
   EXPECT_THAT(Validate(3, {}), IsSupersetOf({"总波数: 0", "★ 需要重大调整"}));
 }
 
+TEST_F(Balance, EachJudgementHasItsBounds) {
+  const auto wave = [](float seconds, std::string recommendation = "平衡状态良好") {
+    return WaveBalanceInfo{.expectedBattleTime = seconds, .recommendation = recommendation};
+  };
+  const auto report = [&](std::vector<WaveBalanceInfo> waves) {
+    validator->validationResults = std::move(waves);
+    return world.LogOf([&] { validator->GenerateBalanceReport(1); });
+  };
+
+  // The grade, by the share of good waves.
+  struct Grade {
+    int good, total;
+    const char* line;
+  };
+  for (auto [good, total, line] : {Grade{4, 5, "★★★ 整体平衡优秀"},
+                                   {3, 4, "★★ 整体平衡良好，可进一步优化"},
+                                   {3, 5, "★★ 整体平衡良好，可进一步优化"},
+                                   {11, 20, "★ 需要重大调整"}}) {
+    std::vector<WaveBalanceInfo> waves(good, wave(60));
+    waves.resize(total, wave(60, "怪物过于强硬"));
+    EXPECT_THAT(report(waves), Contains(line)) << good << " of " << total;
+  }
+
+  // The waves that need it most: below half the shortest time, or above one and a half the longest.
+  for (auto [seconds, isWorst] :
+       {std::pair{14.9f, true}, {15.1f, false}, {134.9f, false}, {135.1f, true}}) {
+    EXPECT_THAT(report({wave(seconds, "太长或太短")}),
+                Contains("? 波次 0: 太长或太短").Times(isWorst ? 1 : 0))
+        << seconds;
+  }
+
+  // The growth from the wave before, between 1.2 and 2.5 times.
+  for (auto [growth, advice] : {std::pair{2.55f, "DPS增长过快(2.5x)，可能导致秒杀"},
+                                {2.45f, "平衡状态良好"},
+                                {1.25f, "平衡状态良好"},
+                                {1.15f, "DPS增长过慢(1.1x)，玩家进步感不足"}}) {
+    validator->validationResults = {{.wave = 1, .expectedPlayerDPS = 100}};
+    const WaveBalanceInfo second{
+        .wave = 2, .expectedPlayerDPS = 100 * growth, .expectedBattleTime = 60, .balanceRatio = 60};
+    EXPECT_EQ(validator->GenerateRecommendation(second), advice) << growth;
+  }
+}
+
 TEST_F(Balance, AMissingTableLeavesNothingToReport) {
   Validate(1, {Row({1}, {990})});
   EXPECT_THAT(world.LogOf([&] { validator->ValidateLevelBalance(99); }),
@@ -129,7 +173,7 @@ TEST_F(Balance, RatesTheCompleteEntriesOfAnUnevenRowAndNeverOverflows) {
   const ToolsWorld::Lines log =
       Validate(1, {Row({70000, 1}, {70000, kMost}), Row({2, 3, 4}, {10, 100})});
   EXPECT_THAT(log, Contains(testing::StartsWith("! ")).Times(1));
-  EXPECT_THAT(log, Contains(testing::StartsWith("! Wave 2 ")));
+  EXPECT_THAT(log, Contains(testing::StartsWith("! 波次 2 ")));
   EXPECT_EQ(At(validator->validationResults, 0).totalMonsterHP, kMost);
   EXPECT_EQ(At(validator->validationResults, 1).totalMonsterHP, 320);
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/graphics/debug_lines.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_time.h"
@@ -52,7 +55,7 @@ TEST_F(Helpers, OutlinesFollowTheObjectsFacing) {
   DrawTool::DrawSector(t, {}, 180, 2);
   ASSERT_EQ(Count(points), 100);
   EXPECT_THAT(points[1], IsAt(0, 0, 2));
-  EXPECT_THAT(points[51], IsAt(2, 0, 0));
+  EXPECT_THAT(points[98], IsAt(0, 0, -2));
   EXPECT_THAT(points[99], IsAt(0, 0, 0));
 
   DrawTool::DrawCircle(t, {}, 1);
@@ -88,10 +91,44 @@ TEST_F(Helpers, SolidShapesShareOneRedMeshObject) {
   tool->DrawSectorSolid(tool->Owner(), {}, 64, 1);
   EXPECT_TRUE(shown->IsActive());
   EXPECT_EQ(Count(mesh->Vertices()), 31);
-  EXPECT_THAT(At(mesh->Vertices(), 17), IsAt(0, 0, 1));
 
   EXPECT_EQ(tool->CreateMesh({{}, kUp}), shown);
   EXPECT_TRUE(mesh->Triangles().empty());
+}
+
+TEST_F(Helpers, OutlinedAndSolidSectorsSpreadEvenlyOverTheWholeAngleAboutForward) {
+  const auto tool = world.Add<DrawTool>();
+  Object& t = tool->Owner();
+  const auto rim = [&](bool solid, float angle) {
+    if (solid) {
+      tool->DrawSectorSolid(t, {}, angle, 2);
+      const std::vector<Vec3>& fan = Object::Find("mesh")->Get<MeshFilter>()->mesh->Vertices();
+      EXPECT_EQ(fan.front(), Vec3());
+      return std::vector<Vec3>(fan.begin() + 1, fan.end());
+    }
+    DrawTool::DrawSector(t, {}, angle, 2);
+    const std::vector<Vec3>& outline = DrawTool::GetLineRenderer(t)->points;
+    EXPECT_TRUE(outline.front() == Vec3() && outline.back() == Vec3());
+    return std::vector<Vec3>(outline.begin() + 1, outline.end() - 1);
+  };
+  // Degrees to the right of forward, which is +z here.
+  const auto bearing = [](Vec3 p) { return std::atan2(p.x, p.z) * 180 / kPi; };
+
+  for (const bool solid : {false, true}) {
+    for (const float angle : {90.f, 180.f, 30.f}) {
+      SCOPED_TRACE(testing::Message() << (solid ? "solid " : "outline ") << angle);
+      const std::vector<Vec3> points = rim(solid, angle);
+      ASSERT_EQ(Count(points), solid ? 30 : 98);
+      EXPECT_NEAR(bearing(points.front()), -angle / 2, 1e-3f);
+      EXPECT_NEAR(bearing(points.back()), angle / 2, 1e-3f);
+      float unevenness = 0;
+      for (int i = 1; i < Count(points); ++i) {
+        const float step = bearing(points[i]) - bearing(points[i - 1]);
+        unevenness = std::max(unevenness, std::abs(step - angle / (Count(points) - 1)));
+      }
+      EXPECT_LT(unevenness, 1e-3f);
+    }
+  }
 }
 
 TEST_F(Helpers, PlaneMathsIgnoresHeightAndFansDirectionsOut) {
@@ -125,6 +162,30 @@ TEST_F(Helpers, TheFrameRateShowsEveryHalfSecondAndSurvivesAPause) {
   EXPECT_EQ(label->Get<Text>()->GetText(), "0.87 FPS (1149.4 ms)");
 }
 
+TEST_F(Helpers, TheFrameRateCountsEveryFrameDrawnInItsInterval) {
+  constexpr float kSlow = 1.f / 30;
+  struct Case {
+    const char* story;
+    float scale;
+    int slowFrames;  // Drawn first, at this scale.
+    const char* shown;
+  };
+  for (auto [story, scale, slowFrames, shown] :
+       {Case{"a frame that took no time counts for nothing", 1, 0, "60.00 FPS (16.7 ms)"},
+        {"frames drawn while time stands still count", 0, 30, "45.00 FPS (22.2 ms)"}}) {
+    SCOPED_TRACE(story);
+    const Ref<Object> label = world.Spawn("{Text: {}, FPSDisplay: {}}");
+    world.Step();
+    Time::SetScale(scale);
+    for (int frame = 0; frame < slowFrames; ++frame) world.Step(kSlow);
+    Time::SetScale(1);
+    world.Step(0);
+    world.RunUntil([&] { return !label->Get<Text>()->GetText().empty(); }, 1);
+    EXPECT_EQ(label->Get<Text>()->GetText(), shown);
+    label->Destroy();
+  }
+}
+
 TEST_F(Helpers, TheRecordingHandFollowsThePointerAndLingersOnAPress) {
   world.GetWorld().screen.size = {540, 960};
   const Ref<Object> overlay =
@@ -137,6 +198,18 @@ TEST_F(Helpers, TheRecordingHandFollowsThePointerAndLingersOnAPress) {
   EXPECT_TRUE(shows("Hand/Pressed") && !shows("Hand/Released"));
   world.RunFor(0.1f);
   EXPECT_TRUE(shows("Hand/Released") && !shows("Hand/Pressed"));
+
+  // The press lingers for a tenth of a real second after it began, whatever the time scale.
+  for (const float scale : {1.f, 0.f, 3.f}) {
+    SCOPED_TRACE(scale);
+    Time::SetScale(scale);
+    world.Tap({100, 300});
+    for (int frame = 0; frame < 3; ++frame) world.Step();
+    EXPECT_TRUE(shows("Hand/Pressed"));
+    for (int frame = 0; frame < 2; ++frame) world.Step();
+    EXPECT_TRUE(shows("Hand/Released"));
+  }
+  Time::SetScale(1);
 
   Input::Current().PostKey(Key::Space);
   Input::Current().PostKey(Key::J);

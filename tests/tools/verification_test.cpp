@@ -100,6 +100,34 @@ TEST_F(Verification, PassesTheShippedTableAndReportsOneThatIsWrong) {
   }
 }
 
+TEST_F(Verification, ConfigurationsIntroduceTheirRowsFieldByField) {
+  for (const BulletType type : {Laser, Heal, Ice, IceMax}) {
+    SkillBallInfo& row = RowOf(type);
+    row.ID = 40 + static_cast<int>(type);
+    row.Name = Format("{0}球", type);
+    row.Description = "说明";
+    row.Attack = 60;
+    row.LevelUpAddValue = 7;
+  }
+  const auto id = [&](BulletType type) { return RowOf(type).ID; };
+
+  EXPECT_THAT(Run("显示激光球配置"),
+              ElementsAre("激光球配置验证:", "- 名称: Laser球", "- 基础攻击: 60", "- 等级加成: 7",
+                          "- 各等级数值: [Lv1: 20%, Lv2: 30%, Lv3: 30%, Lv4: 40%, Lv5: 50%]",
+                          "- 期望数值: [20%, 30%, 30%, 40%, 50%] - ✓ 正确"));
+  EXPECT_THAT(Run("显示生命球配置"),
+              ElementsAre("生命球配置验证:", "- 名称: Heal球", "- 基础攻击: 60",
+                          "- 各等级概率: [Lv1: 5%, Lv2: 8%, Lv3: 12%, Lv4: 15%, Lv5: 20%]",
+                          "- 期望概率: [5%, 8%, 12%, 15%, 20%] - ✓ 正确"));
+  const ToolsWorld::Lines ice = Run("测试冰球配置");
+  EXPECT_THAT(std::vector(ice.begin() + 1, ice.begin() + 6),
+              ElementsAre(Format("冰球 (ID: {0}):", id(Ice)), "  名称: Ice球", "  描述: 说明",
+                          "  持续时间配置:", "    Lv1: 2秒 - 期望: 2秒 - ✓"));
+  EXPECT_THAT(std::vector(ice.begin() + 11, ice.begin() + 15),
+              ElementsAre(Format("\nIceMax (ID: {0}):", id(IceMax)), "  名称: IceMax球",
+                          "  描述: 说明", "  冰冻概率配置:"));
+}
+
 TEST_F(Verification, ALevelMayRepeatTheValueBefore) {
   SetLevelValues(PoisonMax, {10, 15, 15, 20, 25});
   EXPECT_THAT(Run("验证数值递增合理性"),

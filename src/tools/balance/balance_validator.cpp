@@ -51,23 +51,21 @@ const char* GradeOf(float share) {
 void BalanceValidator::Describe(Schema<BalanceValidator>& s) {
   using Self = BalanceValidator;
   s.Header("验证配置");
-  s.Setting("logDetailedInfo", &Self::logDetailedInfo).Tooltip("Log a line for every wave");
+  s.Setting("logDetailedInfo", &Self::logDetailedInfo).Tooltip("验证时为每个波次记录一行详情");
   s.Header("目标参数");
   s.Setting("targetBattleTimeMin", &Self::targetBattleTimeMin)
-      .Tooltip("Seconds: a wave expected to end sooner is too short");
+      .Tooltip("秒：预估战斗时间短于此值的波次过短");
   s.Setting("targetBattleTimeMax", &Self::targetBattleTimeMax)
-      .Tooltip("Seconds: a wave expected to last longer is too long");
+      .Tooltip("秒：预估战斗时间长于此值的波次过长");
   s.Setting("idealBalanceRatioMin", &Self::idealBalanceRatioMin)
-      .Tooltip("The battle time again, on bounds of its own: below, the monsters are too weak");
+      .Tooltip("同样是预估战斗时间，用自己的界限评判：低于此值怪物太脆弱");
   s.Setting("idealBalanceRatioMax", &Self::idealBalanceRatioMax)
-      .Tooltip("The battle time again, on bounds of its own: above, the monsters are too strong");
+      .Tooltip("同样是预估战斗时间，用自己的界限评判：高于此值怪物过于强硬");
   s.Header("玩家伤害预估参数");
-  s.Setting("baseDPS", &Self::baseDPS).Tooltip("Damage a second, before any growth or bonus");
-  s.Setting("dpsGrowthRate", &Self::dpsGrowthRate).Tooltip("The factor from wave to wave");
-  s.Setting("heroLevelBonus", &Self::heroLevelBonus)
-      .Tooltip("Added for every two waves, up to the thirtieth");
-  s.Setting("skillBallSynergyBonus", &Self::skillBallSynergyBonus)
-      .Tooltip("Added for every wave beyond the fifth");
+  s.Setting("baseDPS", &Self::baseDPS).Tooltip("每秒伤害，未计任何增长和加成");
+  s.Setting("dpsGrowthRate", &Self::dpsGrowthRate).Tooltip("每过一波的伤害增长倍数");
+  s.Setting("heroLevelBonus", &Self::heroLevelBonus).Tooltip("每两波加一次，到第三十波为止");
+  s.Setting("skillBallSynergyBonus", &Self::skillBallSynergyBonus).Tooltip("第五波之后每波加一次");
   s.Command("验证关卡1平衡", &Self::ValidateLevel1);
   s.Command("验证关卡2平衡", &Self::ValidateLevel2);
   s.Command("验证关卡3平衡", &Self::ValidateLevel3);
@@ -95,8 +93,8 @@ void BalanceValidator::ValidateLevelBalance(int level) {
 WaveBalanceInfo BalanceValidator::ValidateWaveBalance(const MonsterWaveCreateInfo& waveData,
                                                       int wave, int level) const {
   if (!HasEvenLists(waveData)) {
-    Log::Error("Wave {0} has {1} ids, {2} counts and {3} healths; only complete entries are rated",
-               wave, Count(waveData.CreateMonsterId), Count(waveData.CreateMonsterCount),
+    Log::Error("波次 {0} 有 {1} 个怪物ID、{2} 个数量和 {3} 个血量，只评估完整的条目", wave,
+               Count(waveData.CreateMonsterId), Count(waveData.CreateMonsterCount),
                Count(waveData.CreateMonsterHp));
   }
   WaveBalanceInfo info{.wave = wave,

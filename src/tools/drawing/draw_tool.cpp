@@ -9,8 +9,8 @@ using Points = std::vector<Vec3>;
 
 constexpr float kLineWidth = 0.1f;
 constexpr int kCircleSteps = 100;
-constexpr int kOutlineSectorSteps = 100;
-constexpr int kSolidSectorSteps = 32;
+constexpr int kOutlineRimPoints = 98;  // With the centre at both ends, 100 points.
+constexpr int kSolidRimPoints = 30;
 constexpr Vec3 kMeshPosition{0, 0.1f, 0};  // Clear of the ground.
 constexpr Color kMeshColor{1, 0, 0, 1};
 
@@ -18,11 +18,12 @@ Vec3 OnRim(const Object& t, Vec3 center, float radius, float degrees) {
   return center + radius * (AngleAxis(degrees, kUp) * t.Forward());
 }
 
-// The centre and the rim, which stops three steps short of the sector's right edge.
-Points Sector(const Object& t, Vec3 center, float angle, float radius, int steps) {
+// The centre and `rimPoints` points on the rim, spread from half the angle to the left of
+// forward to half of it to the right, so that outline and solid shape cover the same sector.
+Points Sector(const Object& t, Vec3 center, float angle, float radius, int rimPoints) {
   Points points{center};
-  for (int i = 0; i < steps - 2; ++i) {
-    points.push_back(OnRim(t, center, radius, angle / steps * i - angle / 2));
+  for (int i = 0; i < rimPoints; ++i) {
+    points.push_back(OnRim(t, center, radius, angle / (rimPoints - 1) * i - angle / 2));
   }
   return points;
 }
@@ -69,7 +70,7 @@ void DrawTool::DrawLine(Object& t, Vec3 start, Vec3 end) {
 }
 
 void DrawTool::DrawSector(Object& t, Vec3 center, float angle, float radius) {
-  GetLineRenderer(t)->points = Closed(Sector(t, center, angle, radius, kOutlineSectorSteps));
+  GetLineRenderer(t)->points = Closed(Sector(t, center, angle, radius, kOutlineRimPoints));
 }
 
 void DrawTool::DrawCircle(Object& t, Vec3 center, float radius) {
@@ -85,7 +86,7 @@ void DrawTool::DrawRectangle2D(Object& t, float distance, float length, float wi
 }
 
 void DrawTool::DrawSectorSolid(const Object& t, Vec3 center, float angle, float radius) {
-  CreateMesh(Sector(t, center, angle, radius, kSolidSectorSteps));
+  CreateMesh(Sector(t, center, angle, radius, kSolidRimPoints));
 }
 
 void DrawTool::DrawCircleSolid(const Object& t, Vec3 center, float radius) {

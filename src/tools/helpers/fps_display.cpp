@@ -14,11 +14,11 @@ constexpr float kAverageLearnrate = 0.1f;
 }  // namespace
 
 void FPSDisplay::Describe(Schema<FPSDisplay>& s) {
-  s.Setting("updateInterval", &FPSDisplay::updateInterval).Tooltip("Seconds of game time");
+  s.Setting("updateInterval", &FPSDisplay::updateInterval).Tooltip("刷新间隔，按游戏时间的秒计");
   s.Setting("showMedian", &FPSDisplay::showMedian)
-      .Tooltip("Show a steadier rate, which follows the measured one slowly");
+      .Tooltip("显示更平稳的帧率，它缓慢跟随测得的帧率");
   s.Setting("medianLearnrate", &FPSDisplay::medianLearnrate)
-      .Tooltip("The median's longest step, as a share of the average");
+      .Tooltip("平稳帧率每次最多变化多少，按平均帧率的比例计");
   s.Operation("ResetMedianAndAverage", &FPSDisplay::ResetMedianAndAverage);
 }
 
@@ -28,7 +28,9 @@ void FPSDisplay::OnFirstFrame() {
 }
 
 void FPSDisplay::OnUpdate() {
-  if (Time::Delta() <= 0) return;
+  // A frame that took no time has no rate. One that took no game time does: the rate is that of
+  // the frames drawn, so while time stands still they count, and only the interval waits.
+  if (Time::RealDelta() <= 0) return;
   timeleft -= Time::Delta();
   accum += 1 / Time::RealDelta();
   ++frames;

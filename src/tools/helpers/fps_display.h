@@ -1,4 +1,5 @@
-// Shows the frame rate in the text on its object. It stands still while game time does.
+// Shows the frame rate in the text on its object, once for each interval of game time, so the text
+// stands still while game time does.
 #pragma once
 
 #include "engine/ui/text.h"

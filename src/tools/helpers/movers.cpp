@@ -12,7 +12,7 @@ constexpr float kTurningDistance = 0.1f;
 void AutoMove::Describe(Schema<AutoMove>& s) {
   s.Setting("oriPos", &AutoMove::oriPos);
   s.Setting("desPos", &AutoMove::desPos);
-  s.Setting("moveSpeed", &AutoMove::moveSpeed).Tooltip("Units a second");
+  s.Setting("moveSpeed", &AutoMove::moveSpeed).Tooltip("每秒移动的距离");
 }
 
 void AutoMove::OnFirstFrame() {
@@ -31,7 +31,7 @@ void AutoMove::OnUpdate() {
 }
 
 void AutoRotate::Describe(Schema<AutoRotate>& s) {
-  s.Setting("rotateSpeed", &AutoRotate::rotateSpeed).Tooltip("Degrees a second");
+  s.Setting("rotateSpeed", &AutoRotate::rotateSpeed).Tooltip("每秒旋转的角度");
   s.Setting("axis", &AutoRotate::axis);
 }
 

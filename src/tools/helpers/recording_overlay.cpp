@@ -18,14 +18,14 @@ void HandUI::OnFirstFrame() {
 void HandUI::OnUpdate() {
   const Input& input = Input::Current();
   if (input.PointerHeld() || input.PointerWentDown()) mCurCountTime = mCD;
-  mCurCountTime -= Time::Delta();
+  mCurCountTime -= Time::RealDelta();  // The hand is for the recording, which runs in real time.
   const bool released = mCurCountTime < 0;
   hand0->SetActive(released);
   hand1->SetActive(!released);
 }
 
 void CanvasControl::Describe(Schema<CanvasControl>& s) {
-  s.Setting("handUI", &CanvasControl::handUI).Tooltip("Anchor it at the bottom left");
+  s.Setting("handUI", &CanvasControl::handUI).Tooltip("请将它锚定在左下角");
   s.Setting("jumpLevelUI", &CanvasControl::jumpLevelUI);
 }
 

@@ -7,14 +7,15 @@
 namespace Quarrow {
 
 // Shows its first child while the pointer is up and its second while it is down, and a little
-// longer, so that even the quickest tap shows.
+// longer, so that even the quickest tap shows. It counts in real time, as the recording runs, so a
+// paused or hurried game changes nothing.
 class HandUI final : public Component {
  public:
   void OnFirstFrame() override;
   void OnUpdate() override;
 
  private:
-  static constexpr float mCD = 0.1f;  // In seconds.
+  static constexpr float mCD = 0.1f;  // In real seconds.
 
   Ref<Object> hand0;
   Ref<Object> hand1;

@@ -23,17 +23,16 @@ constexpr const char* kExplanation[] = {
     "  - 冰冻效果: 完全停止+易伤25%+固定2秒",
 };
 
-void Introduce(std::string_view title, const SkillBallInfo& row) {
-  Log::Info("{0} (ID: {1}):", title, row.ID);
-  Log::Info("  名称: {0}", row.Name);
-  Log::Info("  描述: {0}", row.Description);
+void IntroduceRow(std::string_view title, const SkillBallInfo& row) {
+  Introduce(Format("{0} (ID: {1}):", title, row.ID), "  ",
+            {{"名称", row.Name}, {"描述", row.Description}});
 }
 
 void CheckDurations() {
   const SkillBallInfo* ice = SkillRow(BulletType::Ice);
   if (!ice) return Log::Error("  ✗ 未找到冰球数据");
 
-  Introduce("冰球", *ice);
+  IntroduceRow("冰球", *ice);
   Log::Info("  持续时间配置:");
   for (int level = 1; level <= kCheckedLevels; ++level) {
     const int seconds = ice->GetLevelValue(level);
@@ -48,7 +47,7 @@ void CheckFreezeChances() {
   const SkillBallInfo* iceMax = SkillRow(BulletType::IceMax);
   if (!iceMax) return Log::Error("  ✗ 未找到IceMax数据");
 
-  Introduce("\nIceMax", *iceMax);
+  IntroduceRow("\nIceMax", *iceMax);
   Log::Info("  冰冻概率配置:");
   for (int level = 1; level <= kCheckedLevels; ++level) {
     Log::Info("    Lv{0}: {1}% 冰冻概率", level, iceMax->GetLevelValue(level));

@@ -33,7 +33,7 @@ void LightningEffectBugTest::Describe(Schema<LightningEffectBugTest>& s) {
   using Self = LightningEffectBugTest;
   s.Header("调试信息");
   s.Setting("enableDebugLog", &Self::enableDebugLog);
-  s.Setting("testDuration", &Self::testDuration).Tooltip("Seconds of game time");
+  s.Setting("testDuration", &Self::testDuration).Tooltip("按游戏时间的秒计");
   s.Header("测试状态");
   s.Setting("currentActiveEffects", &Self::currentActiveEffects);
   s.Setting("testStartTime", &Self::testStartTime);

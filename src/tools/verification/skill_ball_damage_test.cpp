@@ -43,8 +43,7 @@ void WorkOut(const Worksheet& sheet, int heroAttack) {
 
 void SkillBallDamageTest::Describe(Schema<SkillBallDamageTest>& s) {
   s.Header("测试设置");
-  s.Setting("heroAttack", &SkillBallDamageTest::heroAttack)
-      .Tooltip("The hero's attack that every sum starts from");
+  s.Setting("heroAttack", &SkillBallDamageTest::heroAttack).Tooltip("每项伤害计算所用的英雄攻击力");
   s.Command("运行测试", &SkillBallDamageTest::RunTest);
 }
 

@@ -9,10 +9,9 @@ using enum BulletType;
 
 constexpr BulletType kListedTypes[] = {Fire, Ice, Electric, Poison, Laser, Heal, Crit, Split};
 
-void Introduce(std::string_view title, const SkillBallInfo& row) {
-  Log::Info("{0}配置验证:", title);
-  Log::Info("- 名称: {0}", row.Name);
-  Log::Info("- 基础攻击: {0}", row.Attack);
+// The fields that both configurations show first.
+Fields Basics(const SkillBallInfo& row) {
+  return {{"名称", row.Name}, {"基础攻击", ToText(row.Attack)}};
 }
 
 void Compare(std::string_view meaning, const SkillBallInfo& row, const LevelArray& expected,
@@ -37,7 +36,7 @@ void SkillDataVerificationTest::SkillTestResult::Describe(Schema<SkillTestResult
 
 void SkillDataVerificationTest::Describe(Schema<SkillDataVerificationTest>& s) {
   using Self = SkillDataVerificationTest;
-  s.Setting("testResults", &Self::testResults).Tooltip("What the latest verification found");
+  s.Setting("testResults", &Self::testResults).Tooltip("最近一次验证的结果");
   s.Command("验证技能数据", &Self::VerifySkillData);
   s.Command("显示激光球配置", &Self::ShowLaserConfig);
   s.Command("显示生命球配置", &Self::ShowHealConfig);
@@ -64,15 +63,16 @@ void SkillDataVerificationTest::VerifySkillData() {
 void SkillDataVerificationTest::ShowLaserConfig() {
   const SkillBallInfo* laser = SkillRow(Laser);
   if (!laser) return;
-  Introduce("激光球", *laser);
-  Log::Info("- 等级加成: {0}", laser->LevelUpAddValue);
+  Fields fields = Basics(*laser);
+  fields.emplace_back("等级加成", ToText(laser->LevelUpAddValue));
+  Introduce("激光球配置验证:", "- ", fields);
   Compare("数值", *laser, kLaserValues, CheckLaserValues(*laser));
 }
 
 void SkillDataVerificationTest::ShowHealConfig() {
   const SkillBallInfo* heal = SkillRow(Heal);
   if (!heal) return;
-  Introduce("生命球", *heal);
+  Introduce("生命球配置验证:", "- ", Basics(*heal));
   Compare("概率", *heal, kHealValues, CheckHealValues(*heal));
 }
 

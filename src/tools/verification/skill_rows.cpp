@@ -1,5 +1,6 @@
 #include "tools/verification/skill_rows.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
@@ -16,7 +17,7 @@ struct SimulationDice final : Service {
 
 const SkillBallInfo* SkillRow(BulletType type) {
   const Ref<SkillDamageManager> manager = SkillDamageManager::Instance();
-  if (!manager) throw Error("The skill-ball rows can be checked only while the game is playing");
+  if (!manager) throw Error("只有在游戏运行时才能检查技能球数据");
   return manager->GetSkillInfoByType(type);
 }
 
@@ -30,6 +31,11 @@ std::string JoinValues(const LevelArray& values) {
   std::vector<std::string> texts;
   for (const int value : values) texts.push_back(ToText(value));
   return Join(texts, ", ");
+}
+
+void Introduce(std::string_view heading, std::string_view indent, const Fields& fields) {
+  Log::Info("{0}", heading);
+  for (const auto& [name, value] : fields) Log::Info("{0}{1}: {2}", indent, name, value);
 }
 
 bool SimulateChance(int percent) {

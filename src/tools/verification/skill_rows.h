@@ -4,6 +4,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/services/bullet_type.h"
 #include "game/services/tables/skill_ball_table.h"
@@ -24,6 +27,10 @@ const SkillBallInfo* SkillRow(BulletType type);
 
 LevelArray GetLevelArray(const SkillBallInfo& info);
 std::string JoinValues(const LevelArray& values);  // "5, 8, 12, 15, 20"
+
+// Logs `heading`, then one line for each named field, "名称: …", behind `indent`.
+using Fields = std::vector<std::pair<std::string_view, std::string>>;
+void Introduce(std::string_view heading, std::string_view indent, const Fields& fields);
 
 constexpr const char* Verdict(bool correct) { return correct ? "✓ 正确" : "✗ 错误"; }
 

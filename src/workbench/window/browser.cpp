@@ -38,9 +38,9 @@ void Browser::ListContent() {
 std::optional<std::string> Browser::Draw() {
   std::optional<std::string> opened;
   if (ImGui::BeginTabBar("kinds")) {
-    Tab("Objects", [this] { DrawChildren(World::Current().GetScene().Top()); });
-    Tab("Data", [this] { DrawAssets(); });
-    Tab("Templates", [&] { opened = DrawTemplates(); });
+    Tab("对象", [this] { DrawChildren(World::Current().GetScene().Top()); });
+    Tab("数据", [this] { DrawAssets(); });
+    Tab("模板", [&] { opened = DrawTemplates(); });
     ImGui::EndTabBar();
   }
   return opened;
@@ -94,7 +94,7 @@ void Browser::DrawAssets() {
 
 std::optional<std::string> Browser::DrawTemplates() {
   ImGui::SetNextItemWidth(-1);
-  ImGui::InputTextWithHint("##filter", "Search", &mTemplateFilter);
+  ImGui::InputTextWithHint("##filter", "搜索", &mTemplateFilter);
 
   std::optional<std::string> opened;
   std::string shownFolder;

@@ -62,14 +62,14 @@ void SetStyle(ImGuiStyle& style) {
 
 Gui::Gui(const Window& window) {
   for (const std::string file : {Font::kFallbackFile, kSymbolFontFile}) {
-    if (!std::filesystem::exists(file)) throw Error("The workbench needs the font " + file);
+    if (!std::filesystem::exists(file)) throw Error("工作台需要字体 " + file);
   }
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
   LoadFonts(*ImGui::GetIO().Fonts);
   SetStyle(ImGui::GetStyle());
   ImGui_ImplSDL2_InitForOpenGL(window.Handle(), window.Context());
-  if (!ImGui_ImplOpenGL3_Init("#version 300 es")) throw Error("Dear ImGui cannot reach OpenGL");
+  if (!ImGui_ImplOpenGL3_Init("#version 300 es")) throw Error("工作台的界面无法使用 OpenGL");
 }
 
 Gui::~Gui() {

@@ -43,16 +43,16 @@ void ShowMenu(Subject& subject) {
     if (ImGui::MenuItem(std::string(command.name).c_str())) subject.Run(command);
   }
   if (!subject.description.commands.empty()) ImGui::Separator();
-  if (ImGui::MenuItem("Copy settings")) {
+  if (ImGui::MenuItem("复制设置")) {
     ImGui::SetClipboardText(subject.ToContentText().c_str());
-    Log::Info("The settings of {0} are on the clipboard", subject.description.name);
+    Log::Info("{0} 的设置已复制到剪贴板", subject.description.name);
   }
   ImGui::EndPopup();
 }
 
 // A right click on it opens the menu, as does its button. Answers whether it is unfolded.
 bool ShowHeading(Subject& subject) {
-  const char* button = subject.description.commands.empty() ? "…" : "Commands";
+  const char* button = subject.description.commands.empty() ? "…" : "命令";
   const float buttonWidth = ImGui::CalcTextSize(button).x + 2 * ImGui::GetStyle().FramePadding.x;
   const bool open =
       ImGui::CollapsingHeader(subject.description.name.c_str(),

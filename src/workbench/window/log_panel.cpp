@@ -18,11 +18,11 @@ LogPanel::LogPanel() : mListener([this](const Log::Line& line) { Add(line); }) {
 
 void LogPanel::Draw() {
   ImGui::AlignTextToFramePadding();
-  ImGui::TextUnformatted("Log");
+  ImGui::TextUnformatted("日志");
   ImGui::SameLine();
-  if (ImGui::Button("Clear")) mLines.clear();
+  if (ImGui::Button("清空")) mLines.clear();
   ImGui::SameLine();
-  if (ImGui::Button("Copy")) CopyToClipboard();
+  if (ImGui::Button("复制")) CopyToClipboard();
 
   ImGui::BeginChild("lines", {}, true);
   for (const Log::Line& line : mLines) {

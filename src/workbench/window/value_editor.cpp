@@ -131,7 +131,7 @@ bool EditItems(const Setting& list, Node& value) {
   }
   if (removed) value.children.erase(value.children.begin() + *removed);
 
-  const bool added = ImGui::Button("Add");
+  const bool added = ImGui::Button("添加");
   if (added) value.Add({}, element.write(element.make().get(), {}));
   return changed || removed || added;
 }

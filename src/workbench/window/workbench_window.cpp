@@ -23,16 +23,15 @@ constexpr float kBrowserShare = 0.32f;     // Of the panels' width.
 constexpr float kLogShare = 0.3f;          // Of the window's height.
 
 const char* HintFor(Mode mode) {
-  if (mode == Mode::Edit) return "Changes carry into play, until the workbench closes.";
-  if (mode == Mode::Play) return "Playing on a scratch profile. Changes to objects end with it.";
-  return "A copy of the template. Copy its settings to keep a change.";
+  if (mode == Mode::Edit) return "更改会带入试玩，直到工作台关闭。";
+  if (mode == Mode::Play) return "正在用临时存档试玩，对对象的更改随试玩结束。";
+  return "这是模板的副本。要保留更改，请复制它的设置。";
 }
 
 }  // namespace
 
 WorkbenchWindow::WorkbenchWindow()
-    : mHost({.title = "Quarrow workbench", .largestSize = kWindowSize}, {}),
-      mGui(mHost.GetWindow()) {}
+    : mHost({.title = "Quarrow 工作台", .largestSize = kWindowSize}, {}), mGui(mHost.GetWindow()) {}
 
 Vec2 WorkbenchWindow::ScreenSize(Vec2 windowSize) const {
   const float width = std::min(windowSize.y * kGameAspect, windowSize.x * kLargestGameShare);
@@ -81,12 +80,12 @@ void WorkbenchWindow::Draw() {
 // Either mode begins afresh when it is chosen again, and so reads the content files again.
 void WorkbenchWindow::DrawToolbar() {
   const Mode mode = mDraft.CurrentMode();
-  if (ImGui::RadioButton("Edit", mode == Mode::Edit)) mNextMode = Mode::Edit;
+  if (ImGui::RadioButton("编辑", mode == Mode::Edit)) mNextMode = Mode::Edit;
   ImGui::SameLine();
-  if (ImGui::RadioButton("Play", mode == Mode::Play)) mNextMode = Mode::Play;
+  if (ImGui::RadioButton("试玩", mode == Mode::Play)) mNextMode = Mode::Play;
   ImGui::SameLine();
   ImGui::BeginDisabled(!mDraft.HasChanges());
-  if (ImGui::Button("Discard changes")) {
+  if (ImGui::Button("放弃更改")) {
     mDraft.DiscardChanges();
     mNextMode = mode;
   }

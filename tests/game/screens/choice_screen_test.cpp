@@ -191,13 +191,16 @@ TEST(OfferCard, ShowsAsManyPipsAsItsBallHasLevels) {
   ChoiceWorld world;
   world.OpenChoice();
   struct Case {
-    int maxLevel, level;
+    int maxLevel, level;  // A top level of 0 takes the row out.
     std::string pips;
   };
   for (const auto& [maxLevel, level, pips] :
-       {Case{5, 3, "***.."}, {7, 6, "******."}, {3, 1, "*.."}}) {
+       {Case{5, 3, "***.."}, {7, 6, "******."}, {3, 1, "*.."}, {0, 2, "**..."}}) {
     EditSkillRows([&](std::vector<SkillBallInfo>& rows) {
-      for (SkillBallInfo& row : rows) row.MaxLevel = maxLevel;
+      for (SkillBallInfo& row : rows) {
+        row.MaxLevel = maxLevel;
+        if (maxLevel == 0) row.Type.clear();
+      }
     });
     FirstCard().Init(Fire, "", level);
     EXPECT_EQ(PipsOf(FirstCard()), pips);

@@ -117,6 +117,11 @@ TEST(HeroScreen, LevelsUnlockSkillsAndBonusesUpToTheTop) {
     SCOPED_TRACE(TextAt(OnInfoPage("属性/LevelTMP")));
     EXPECT_EQ(UnlockedCount<SkillIconItem>(), skills);
     EXPECT_EQ(UnlockedCount<SkillDescriptionItem>(), bonuses);
+    // Up to the last level, with its cost and the gains it brings.
+    const int level = GameData::GetHeroLevel(0);
+    EXPECT_EQ(TextAt(OnInfoPage("UpgradeBtn/Cost")),
+              level < 14 ? ToText(HeroRow(0).UpgradeCostArray[level]) : "Max");
+    EXPECT_EQ(TextAt(OnInfoPage("属性/ATKTMP")).find("+") != std::string::npos, level < 14);
     world.Tap(OnInfoPage("UpgradeBtn"));
   }
 

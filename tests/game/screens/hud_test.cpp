@@ -111,6 +111,21 @@ TEST(Hud, TheHintShowsAtFirstAndThenAfterHalfAMinuteWithoutATouch) {
   EXPECT_FALSE(IsShown(kHint));
   world.RunFor(0.2f);
   EXPECT_TRUE(IsShown(kHint));
+
+  // The half minute is one of game time: a third of it at speed 3, and no end while time stands
+  // still.
+  struct Case {
+    float scale, shownAfter;  // In real seconds.
+  };
+  for (const auto [scale, shownAfter] : {Case{3, 10}, {0, 1000}}) {
+    SCOPED_TRACE(scale);
+    world.Tap(ScreenPointOf(ObjectAt(kHint)));
+    Time::SetScale(scale);
+    world.RunFor(std::min(shownAfter, 60.f) - 0.1f);
+    EXPECT_FALSE(IsShown(kHint));
+    world.RunFor(0.2f);
+    EXPECT_EQ(IsShown(kHint), shownAfter < 60);
+  }
 }
 
 TEST(PausePage, HomeLeadsToTheMenusWithoutAReward) {

@@ -84,6 +84,8 @@ TEST(MainScreen, TheCurrencyBarFollowsThePurse) {
   EXPECT_EQ(TextAt("MainPanel/Possessions/Coin/Amount"), "12.50K");
   EXPECT_EQ(TextAt("MainPanel/Possessions/Diamond/Amount"), "7");
   EXPECT_EQ(TextAt("MainPanel/Possessions/Stamina/Amount"), "26/30");
+  GameData::AddDiamond(12493);
+  EXPECT_EQ(TextAt("MainPanel/Possessions/Diamond/Amount"), "12.50K");
 }
 
 TEST(MainScreen, CountsDownToTheNextStamina) {

@@ -135,5 +135,47 @@ TEST(TalentScreen, AStoredProgressOutsideTheTableCountsAsTheNearest) {
   }
 }
 
+TEST(TalentScreen, TheTracksFiguresFollowItsRowsAndWhatIsBought) {
+  struct Case {
+    int rows, bought;
+    float height, scrolled;  // The content's, on opening.
+  };
+  for (auto [rows, bought, height, scrolled] : {Case{5, 2, 1500, 1200},
+                                                {5, 3, 1500, 600},
+                                                {5, 4, 1500, 0},
+                                                {7, 2, 2700, 2400},
+                                                {7, 4, 2700, 1200}}) {
+    SCOPED_TRACE(testing::Message() << bought << " of " << rows);
+    MenuWorld world;
+    std::string table = "TalentInfos:\n";
+    for (int row = 1; row <= rows; ++row) {
+      table += Format("  - {Index: {0}, Type: Hp, AddValue: 1, UnlockPrice: 10}\n", row);
+    }
+    world.WriteContent("Excels/TalentTreeData.yaml", table);
+    GameData::SetTalentUnlockProgress(bought);
+    GameData::SetPlayerMoney(10);
+    world.Boot();
+    world.Tap(kTalentsTab);
+
+    const auto content = Track().Get<RectTransform>();
+    EXPECT_EQ(content->SizeDelta(), Vec2(0, height));
+    EXPECT_EQ(content->AnchoredPosition().y, scrolled);
+    for (int row = 0; row < rows; ++row) {
+      EXPECT_EQ(TalentNode(row)->Owner().Get<RectTransform>()->AnchoredPosition(),
+                Vec2(0, 400 + 600 * row));
+    }
+
+    // A purchase scrolls on by one node's spacing, smoothly.
+    const float next = std::max(scrolled - 600, 0.f);
+    world.Tap(kTalentButton);
+    if (next < scrolled) {
+      EXPECT_GT(content->AnchoredPosition().y, next);
+      EXPECT_LT(content->AnchoredPosition().y, scrolled);
+    }
+    world.RunFor(0.35f);
+    EXPECT_EQ(content->AnchoredPosition().y, next);
+  }
+}
+
 }  // namespace
 }  // namespace Quarrow
