@@ -102,12 +102,13 @@ TEST_F(Verification, PassesTheShippedTableAndReportsOneThatIsWrong) {
 
 TEST_F(Verification, ConfigurationsIntroduceTheirRowsFieldByField) {
   for (const BulletType type : {Laser, Heal, Ice, IceMax}) {
-    SkillBallInfo& row = RowOf(type);
-    row.ID = 40 + static_cast<int>(type);
-    row.Name = Format("{0}球", type);
-    row.Description = "说明";
-    row.Attack = 60;
-    row.LevelUpAddValue = 7;
+    EditSkillRow(type, [type](SkillBallInfo& row) {
+      row.ID = 40 + static_cast<int>(type);
+      row.Name = Format("{0}球", type);
+      row.Description = "说明";
+      row.Attack = 60;
+      row.LevelUpAddValue = 7;
+    });
   }
   const auto id = [&](BulletType type) { return RowOf(type).ID; };
 
