@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/attempt.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_time.h"
 #include "game/services/ab_resource_mgr.h"
-#include "game/sound/attempt.h"
 
 namespace Quarrow {
 namespace {

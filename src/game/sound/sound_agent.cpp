@@ -1,6 +1,6 @@
 #include "game/sound/sound_agent.h"
 
-#include "game/sound/attempt.h"
+#include "engine/core/attempt.h"
 #include "game/sound/volume_settings.h"
 
 namespace Quarrow {

@@ -1,9 +1,9 @@
 #include "game/sound/sound_volume_controller.h"
 
+#include "engine/core/attempt.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
-#include "game/sound/attempt.h"
 #include "game/sound/sound_agent.h"
 #include "game/sound/volume_settings.h"
 
