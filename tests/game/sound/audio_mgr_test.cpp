@@ -59,6 +59,40 @@ TEST_F(AudioMgrTest, QuickRepeatsGetQuieterAndThenRecover) {
   world.RunFor(0.15f);
   audio->PlayAudio(Attack, 1);
   EXPECT_FLOAT_EQ(NewestVoice().Gain(), 0.9f * 0.8f);
+
+  // The quiet spell is counted in game time, which stands still behind the pause page.
+  Time::SetScale(0);
+  world.RunFor(1);
+  audio->PlayAudio(Attack, 1);
+  EXPECT_FLOAT_EQ(NewestVoice().Gain(), 0.9f * 0.6f);
+  Time::SetScale(1);
+  world.RunFor(0.55f);
+  audio->PlayAudio(Attack, 1);
+  EXPECT_FLOAT_EQ(NewestVoice().Gain(), 0.9f * 0.8f);
+}
+
+TEST_F(AudioMgrTest, EachPlayTakesTheStoredVolumeOfItsKindAsItStarts) {
+  Begin();
+  world.GetWorld().Prefs().SetFloat("MusicVolume", 0.5f);
+  world.GetWorld().Prefs().SetFloat("SoundVolume", 0.25f);
+  struct Case {
+    EAudioType type;
+    float volume;
+  };
+  for (const auto [type, volume] : {Case{Attack, 0.25f}, {MonsterBeAttacked, 0.25f}, {BGM, 0.5f}}) {
+    audio->PlayAudio(type, 3);
+    EXPECT_FLOAT_EQ(NewestVoice().Gain(), volume * 0.8f) << EnumName(type);
+  }
+  // The music itself is never turned down for coming often.
+  for (int i = 0; i < 2; ++i) {
+    audio->PlayBGM(3);
+    EXPECT_FLOAT_EQ(NewestVoice().Gain(), 0.5f);
+  }
+
+  // Music played either way follows the music switch, and only it.
+  world.GetWorld().Prefs().SetFloat("MusicVolume", 0);
+  audio->SetMusicVolume(0);
+  EXPECT_THAT(Audible(), ElementsAre("Attack", "Hit"));
 }
 
 TEST_F(AudioMgrTest, AFullPoolGivesUpOnlyItsFirstLowestAgentBelowTheRequest) {
@@ -140,8 +174,10 @@ TEST_F(AudioMgrTest, PauseSoundMutesOnlyTheEffectsPoolUntilItResumes) {
   audio->SetSoundVolume(1);
   EXPECT_THAT(Audible(), ElementsAre("Music", "Hit"));
 
+  world.GetWorld().Prefs().SetFloat("SoundVolume", 0.5f);
   audio->ResumeSound();
   EXPECT_THAT(Audible(), ElementsAre("Music", "Attack", "Hit", "Short", "Attack"));
+  EXPECT_EQ(Agent(0).Owner().Get<AudioSource>()->volume, 0.5f);  // As now stored.
 }
 
 TEST_F(AudioMgrTest, NamesLeadToTypesAndAnUnknownOneIsLogged) {
@@ -237,6 +273,12 @@ TEST(SoundVolumeController, HoldsItsSourcesAtTheStoredVolumesAndSavesAtOnce) {
   const Preferences saved(world.DataFolder());
   EXPECT_EQ(saved.GetFloat("MusicVolume"), 1);
   EXPECT_EQ(saved.GetFloat("SoundVolume"), 0.25f);
+
+  music->volume = agent->volume = 0;
+  object->Get<SoundVolumeController>()->ApplyVolumeSettings();
+  EXPECT_EQ(music->volume, 1);
+  EXPECT_EQ(agent->volume, 0.25f);
+  EXPECT_TRUE(world.Logged("已应用音量设置：音乐音量=1，音效音量=0.25"));
 }
 
 }  // namespace
