@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,19 @@ inline std::vector<std::string> Audible() {
   std::vector<std::string> paths;
   for (const Voice& voice : Voices()) {
     if (!voice.paused && voice.Gain() > 0) paths.push_back(voice.clip->resourcePath);
+  }
+  return paths;
+}
+
+// The clips that `act` sets sounding and that can be heard, oldest first.
+inline std::vector<std::string> AudibleFrom(const std::function<void()>& act) {
+  const std::uint64_t newest = Voices().empty() ? 0 : NewestVoice().id;
+  act();
+  std::vector<std::string> paths;
+  for (const Voice& voice : Voices()) {
+    if (voice.id > newest && !voice.paused && voice.Gain() > 0) {
+      paths.push_back(voice.clip->resourcePath);
+    }
   }
   return paths;
 }

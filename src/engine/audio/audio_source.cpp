@@ -36,6 +36,15 @@ bool AudioSource::IsPlaying() const {
   });
 }
 
+float AudioSource::ClipTimeLeft() const {
+  for (const Voice& voice : Mixer::Current().Voices()) {
+    if (voice.source.Get() == this && !voice.oneShot) {
+      return static_cast<float>((voice.clip->Length() - voice.position) / voice.Pitch());
+    }
+  }
+  return 0;
+}
+
 void AudioSource::PlayOneShot(const Asset<AudioClip>& shot, float volumeScale, float pitchScale) {
   if (!IsRunning() || !shot) return;
   Mixer::Current().StartOneShot({.source = this,

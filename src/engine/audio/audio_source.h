@@ -18,6 +18,10 @@ class AudioSource final : public Component {
   void Resume() { SetPaused(false); }
   bool IsPlaying() const;  // Anything at all; not while paused.
 
+  // Real seconds until `clip` has played to its end at the present pitch; 0 once it has. A paused
+  // clip keeps what it has left.
+  float ClipTimeLeft() const;
+
   // A one-shot follows the source's volume, but keeps the pitch that it began with.
   void PlayOneShot(const Asset<AudioClip>& shot, float volumeScale = 1, float pitchScale = 1);
   void StopOneShots(const Asset<AudioClip>& shot);

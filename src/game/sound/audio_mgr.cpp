@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/attempt.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_time.h"
 #include "game/services/ab_resource_mgr.h"
-#include "game/sound/attempt.h"
 
 namespace Quarrow {
 namespace {
@@ -26,7 +26,7 @@ constexpr std::array<TypeWords, 5> kTypeWords{
      {"HeroUpgrade", "英雄升级", EAudioType::HeroUpgrade},
      {"TalentUnlock", "天赋解锁", EAudioType::TalentUnlock}}};
 
-// A loop that ran out on the pause page comes back with the game, so it still counts.
+// A paused loop comes round again once it resumes, so it still counts.
 bool IsInUse(const SoundAgent& agent) { return agent.IsPlaying() || agent.IsLooping(); }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/sound/sound_agent.h"
 
-#include "game/sound/attempt.h"
+#include "engine/core/attempt.h"
 #include "game/sound/volume_settings.h"
 
 namespace Quarrow {
@@ -45,7 +45,7 @@ void SoundAgent::Reset() {
 void SoundAgent::Play(float volumeMultiplier) {
   ApplyVolumeSettings();
   StopLooping();  // A loop left from the agent's last use would repeat this clip for ever.
-  mAudioSource->volume = baseVolume * volumeMultiplier;
+  SetSourceVolume(baseVolume * volumeMultiplier);
   mAudioSource->loop = false;
   mAudioSource->Play();
 }
@@ -61,15 +61,21 @@ void SoundAgent::StopSound() {
   Reset();
 }
 
+void SoundAgent::Mute() {
+  isMuted = true;
+  SetSourceVolume(0);
+}
+
 void SoundAgent::ResumeVolume() {
+  isMuted = false;
   ApplyVolumeSettings();
-  mAudioSource->volume = baseVolume;
+  SetSourceVolume(baseVolume);
 }
 
 void SoundAgent::UpdateVolume() {
   Attempt("更新音量出错: ", [this] {
     baseVolume = StoredVolume();
-    mAudioSource->volume = baseVolume;
+    SetSourceVolume(baseVolume);
   });
 }
 
@@ -84,11 +90,17 @@ float SoundAgent::StoredVolume() const {
 
 void SoundAgent::StopLooping() { StopRoutine(std::exchange(loopWithDelayCoroutine, {})); }
 
-// The wait is in game time, so a faster battle brings the music round sooner.
+// The clip is heard on the host's clock whatever the time scale, so the wait follows the clip
+// itself: the tune comes round once it has ended, at any battle speed and behind the pause page
+// alike, and not while the agent is paused.
 Routine SoundAgent::PlayWithDelayedLoop() {
   while (true) {
-    // One wait for both, since each costs a frame at least and that would be heard as a stumble.
-    co_await Seconds(mAudioSource->clip->Length() + loopDelaySeconds);
+    // Asked every frame, since a pause or a stall moves the end, and only the mixer knows it.
+    do {
+      co_await NextFrame();
+    } while (mAudioSource->ClipTimeLeft() > 0);
+    // Each wait costs a frame at least, which would be heard as a stumble: none when there is none.
+    if (loopDelaySeconds > 0) co_await RealSeconds(loopDelaySeconds);
     if (!mAudioSource || !mAudioSource->clip) break;
     mAudioSource->Play();
   }

@@ -11,7 +11,8 @@ class SoundAgent final : public Component {
 
   bool IsPlaying() const { return mAudioSource->IsPlaying(); }
 
-  // A loop comes round in game time, so while that stands still it may be looping but not playing.
+  // A loop comes round once its clip has been heard to the end, so a paused agent may be looping
+  // but not playing.
   bool IsLooping() const { return loopWithDelayCoroutine != RoutineId{}; }
 
   // Only a request of higher priority may cut this agent off.
@@ -28,7 +29,8 @@ class SoundAgent final : public Component {
   void Pause() { mAudioSource->Pause(); }
   void Resume() { mAudioSource->Resume(); }
 
-  void Mute() { mAudioSource->volume = 0; }
+  // Silent, playback going on, until the volume is resumed: plays in between stay silent too.
+  void Mute();
   void ResumeVolume();
   void UpdateVolume();
   void ApplyVolumeSettings();  // Reads the setting; the source takes it at the next play.
@@ -37,12 +39,14 @@ class SoundAgent final : public Component {
 
  private:
   float StoredVolume() const;
+  void SetSourceVolume(float volume) { mAudioSource->volume = isMuted ? 0 : volume; }
   void StopLooping();
   Routine PlayWithDelayedLoop();
 
   Ref<AudioSource> mAudioSource;
   float baseVolume = 1;
   bool isMusicSource = false;
+  bool isMuted = false;
   RoutineId loopWithDelayCoroutine{};
   float loopDelaySeconds = 0;
   int mPriority = 0;

@@ -1,9 +1,10 @@
 #include "game/sound/sound_volume_controller.h"
 
+#include "engine/core/attempt.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
-#include "game/sound/attempt.h"
 #include "game/sound/sound_agent.h"
 #include "game/sound/volume_settings.h"
 
@@ -43,6 +44,7 @@ void SoundVolumeController::OnCreate() {
 }
 
 void SoundVolumeController::SetMusicVolume(float volume) {
+  volume = Clamp01(volume);
   Attempt("设置音乐音量出错: ", [&] {
     Store(kMusicVolumeKey, volume);
     SetVolumes(musicSources, volume);
@@ -51,6 +53,7 @@ void SoundVolumeController::SetMusicVolume(float volume) {
 }
 
 void SoundVolumeController::SetSoundVolume(float volume) {
+  volume = Clamp01(volume);
   Attempt("设置音效音量出错: ", [&] {
     Store(kSoundVolumeKey, volume);
     SetVolumes(soundSources, volume);

@@ -16,7 +16,8 @@ class SoundVolumeController final : public Component {
  public:
   static void Describe(Schema<SoundVolumeController>& s);
 
-  // Each stores the value as it is, and saves the store at once.
+  // Each stores the volume, held within 0 to 1, and saves the store at once. Whatever a hook
+  // passes, the agents then read a volume that needs no mending.
   void SetMusicVolume(float volume);
   void SetSoundVolume(float volume);
 

@@ -15,15 +15,18 @@ TEST(AudioSource, PlaysByTheHostsClockAtItsPitchWhateverTheTimeScale) {
   const auto source = world.Spawn("AudioSource: {clip: Tone, pitch: 2}")->Get<AudioSource>();
   world.RunFor(0.4f);
   EXPECT_TRUE(source->IsPlaying());
+  EXPECT_NEAR(source->ClipTimeLeft(), 0.1f, 0.02f);
 
   source->Pause();
   EXPECT_FALSE(source->IsPlaying());
   world.RunFor(2);
+  EXPECT_NEAR(source->ClipTimeLeft(), 0.1f, 0.02f);
   source->Resume();
   world.RunFor(0.05f);
   EXPECT_TRUE(source->IsPlaying());
   world.RunFor(0.1f);
   EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(source->ClipTimeLeft(), 0);
 }
 
 TEST(AudioSource, LoopsUntilItsObjectGoes) {

@@ -69,6 +69,27 @@ children:
   EXPECT_FALSE(system->IsPlaying());
 }
 
+TEST_F(Effects, AnEffectsHooksRunWheneverOneOfItsRunsStarts) {
+  const auto object = world.Spawn(R"(
+active: false
+ParticleSystem: {bursts: [{count: 1}]}
+children:
+  Later: {ParticleSystem: {playOnEnable: false}}
+)");
+  int starts = 0, laterStarts = 0;
+  object->Get<ParticleSystem>()->onPlay.AddListener([&] { ++starts; });
+  object->Child(0).Get<ParticleSystem>()->onPlay.AddListener([&] { ++laterStarts; });
+  WatchFor(0.1f);
+  EXPECT_EQ(starts + laterStarts, 0);
+
+  object->SetActive(true);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(laterStarts, 0);
+  object->Get<ParticleSystem>()->Play();
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(laterStarts, 1);
+}
+
 TEST_F(Effects, ALoopShowsAsManyParticlesWatchedOrNotAndLetsThemLiveOnWhenStopped) {
   const auto system =
       world.Spawn("ParticleSystem: {loop: true, rate: 10, duration: 0.5, bursts: [{count: 3}]}")

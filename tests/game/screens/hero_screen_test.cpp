@@ -1,18 +1,28 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/vibrator.h"
 #include "engine/graphics/effects/particle_system.h"
 #include "game/screens/heroes/hero_items.h"
 #include "game/screens/menu_world.h"
+#include "support/tones.h"
 
 namespace Quarrow {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 std::vector<std::string> ShownButtons() {
   std::vector<std::string> names{"PurchaseBtn", "UpgradeBtn", "SelectBtn"};
   std::erase_if(names, [](const std::string& name) { return !IsShown(OnInfoPage(name)); });
   return names;
+}
+
+// What a tap on the info page sounds besides the click of every button, which vibrates once too.
+std::vector<std::string> HeardOnTapping(MenuWorld& world, std::string_view button) {
+  std::vector<std::string> heard = AudibleFrom([&] { world.Tap(OnInfoPage(button)); });
+  std::erase(heard, "Sounds/ButtonClick");
+  return heard;
 }
 
 bool IsPlaying(std::string_view effect) {
@@ -53,22 +63,24 @@ TEST(HeroScreen, AHeroIsBoughtForExactlyItsPriceThenChosen) {
   EXPECT_TRUE(IsGreyed(OnInfoPage("PurchaseBtn")));
   EXPECT_TRUE(IsGreyed(OnInfoPage("PurchaseBtn/Cost")));
 
-  world.Tap(OnInfoPage("PurchaseBtn"));
+  const auto vibrations = Vibrator::Current().RequestCount();
+  EXPECT_THAT(HeardOnTapping(world, "PurchaseBtn"), IsEmpty());
   EXPECT_TRUE(world.ShowsTip("HeroPanel"));
   EXPECT_TRUE(GameData::GetHeroIsLock(2));
   EXPECT_EQ(GameData::PlayerDiamond(), 299);
 
   GameData::AddDiamond(1);
-  world.Tap(OnInfoPage("PurchaseBtn"));
+  EXPECT_THAT(HeardOnTapping(world, "PurchaseBtn"), IsEmpty());
   EXPECT_FALSE(GameData::GetHeroIsLock(2));
   EXPECT_EQ(TextAt(OnInfoPage("Possessions/Diamond/Amount")), "0");
   EXPECT_THAT(ShownButtons(), ElementsAre("UpgradeBtn", "SelectBtn"));
   EXPECT_TRUE(IsPlaying("PurchaseEffect"));
 
-  world.Tap(OnInfoPage("SelectBtn"));
+  EXPECT_THAT(HeardOnTapping(world, "SelectBtn"), IsEmpty());
   EXPECT_EQ(GameData::CurHeroIndex(), 2);
   EXPECT_THAT(ShownButtons(), ElementsAre("UpgradeBtn"));
   EXPECT_TRUE(IsPlaying("SelectEffect"));
+  EXPECT_EQ(Vibrator::Current().RequestCount(), vibrations + 3);  // Only the three clicks.
 
   world.Tap(OnInfoPage("BackBtn"));
   EXPECT_TRUE(IsShown(Card(2) + "/Chosen"));
@@ -86,7 +98,7 @@ TEST(HeroScreen, AnUpgradeCostsItsCoinsAndShowsTheNextGain) {
   world.OpenHero(0);
   EXPECT_FALSE(IsGreyed(OnInfoPage("UpgradeBtn")));
 
-  world.Tap(OnInfoPage("UpgradeBtn"));
+  EXPECT_THAT(HeardOnTapping(world, "UpgradeBtn"), ElementsAre("Sounds/HeroUpgrade"));
   EXPECT_EQ(GameData::PlayerMoney(), 0);
   EXPECT_TRUE(IsPlaying("UpgradeEffect"));
   EXPECT_FALSE(world.ShowsTip("HeroPanel"));
@@ -97,7 +109,7 @@ TEST(HeroScreen, AnUpgradeCostsItsCoinsAndShowsTheNextGain) {
   EXPECT_EQ(TextAt(OnInfoPage("UpgradeBtn/Cost")), ToText(hero.UpgradeCostArray[1]));
   EXPECT_TRUE(IsGreyed(OnInfoPage("UpgradeBtn")));
 
-  world.Tap(OnInfoPage("UpgradeBtn"));
+  EXPECT_THAT(HeardOnTapping(world, "UpgradeBtn"), IsEmpty());
   EXPECT_TRUE(world.ShowsTip("HeroPanel"));
   EXPECT_EQ(GameData::GetHeroLevel(0), 1);
   world.RunFor(2);

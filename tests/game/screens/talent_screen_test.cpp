@@ -4,6 +4,7 @@
 #include "engine/ui/pointer_router.h"
 #include "game/screens/menu_world.h"
 #include "game/screens/talents/talent_tree_item.h"
+#include "support/tones.h"
 
 namespace Quarrow {
 namespace {
@@ -64,14 +65,19 @@ TEST(TalentScreen, ATalentIsBoughtForExactlyItsPrice) {
   world.Tap(kTalentsTab);
   EXPECT_FALSE(IsGreyed(kTalentButton));
 
-  world.Tap(kTalentButton);
+  const auto heardOnTapping = [&] {
+    std::vector<std::string> heard = AudibleFrom([&] { world.Tap(kTalentButton); });
+    std::erase(heard, "Sounds/ButtonClick");  // Every button's.
+    return heard;
+  };
+  EXPECT_THAT(heardOnTapping(), ElementsAre("Sounds/TalentUnlock"));
   EXPECT_EQ(TextAt("MainPanel/Possessions/Coin/Amount"), "0");
   EXPECT_TRUE(TalentNode(0)->buyEffect->IsActive());
   EXPECT_FALSE(TalentNode(1)->buyEffect->IsActive());
   EXPECT_TRUE(IsGreyed(kTalentButton));
   EXPECT_FALSE(world.ShowsTip("MainPanel"));
 
-  world.Tap(kTalentButton);
+  EXPECT_THAT(heardOnTapping(), testing::IsEmpty());
   EXPECT_TRUE(world.ShowsTip("MainPanel"));
   EXPECT_EQ(GameData::TalentUnlockProgress(), 1);
   EXPECT_EQ(GameData::PlayerMoney(), 0);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/scene/game_time.h"
 #include "engine/storage/preferences.h"
 #include "game/services/ab_resource_mgr.h"
@@ -57,6 +59,40 @@ TEST_F(AudioMgrTest, QuickRepeatsGetQuieterAndThenRecover) {
   world.RunFor(0.15f);
   audio->PlayAudio(Attack, 1);
   EXPECT_FLOAT_EQ(NewestVoice().Gain(), 0.9f * 0.8f);
+
+  // The quiet spell is counted in game time, which stands still behind the pause page.
+  Time::SetScale(0);
+  world.RunFor(1);
+  audio->PlayAudio(Attack, 1);
+  EXPECT_FLOAT_EQ(NewestVoice().Gain(), 0.9f * 0.6f);
+  Time::SetScale(1);
+  world.RunFor(0.55f);
+  audio->PlayAudio(Attack, 1);
+  EXPECT_FLOAT_EQ(NewestVoice().Gain(), 0.9f * 0.8f);
+}
+
+TEST_F(AudioMgrTest, EachPlayTakesTheStoredVolumeOfItsKindAsItStarts) {
+  Begin();
+  world.GetWorld().Prefs().SetFloat("MusicVolume", 0.5f);
+  world.GetWorld().Prefs().SetFloat("SoundVolume", 0.25f);
+  struct Case {
+    EAudioType type;
+    float volume;
+  };
+  for (const auto [type, volume] : {Case{Attack, 0.25f}, {MonsterBeAttacked, 0.25f}, {BGM, 0.5f}}) {
+    audio->PlayAudio(type, 3);
+    EXPECT_FLOAT_EQ(NewestVoice().Gain(), volume * 0.8f) << EnumName(type);
+  }
+  // The music itself is never turned down for coming often.
+  for (int i = 0; i < 2; ++i) {
+    audio->PlayBGM(3);
+    EXPECT_FLOAT_EQ(NewestVoice().Gain(), 0.5f);
+  }
+
+  // Music played either way follows the music switch, and only it.
+  world.GetWorld().Prefs().SetFloat("MusicVolume", 0);
+  audio->SetMusicVolume(0);
+  EXPECT_THAT(Audible(), ElementsAre("Attack", "Hit"));
 }
 
 TEST_F(AudioMgrTest, AFullPoolGivesUpOnlyItsFirstLowestAgentBelowTheRequest) {
@@ -74,40 +110,45 @@ TEST_F(AudioMgrTest, AFullPoolGivesUpOnlyItsFirstLowestAgentBelowTheRequest) {
   EXPECT_THAT(Audible(), testing::Contains("Hit"));
 }
 
-TEST_F(AudioMgrTest, TheMusicComesRoundInGameTime) {
+TEST_F(AudioMgrTest, TheMusicComesRoundOnceItHasBeenHeardToTheEnd) {
   Begin();
   const auto comesRoundWithin = [&](float seconds) {
     const auto before = NewestVoice().id;
     return world.RunUntil([&] { return !Voices().empty() && NewestVoice().id != before; }, seconds);
   };
-  EXPECT_FALSE(comesRoundWithin(2.95f));
-  EXPECT_TRUE(comesRoundWithin(0.07f));
+  // The clip is heard in real time at every speed of the battle, behind the pause page too.
+  for (const float scale : {1.f, 3.f, 0.f, 1.f}) {
+    SCOPED_TRACE(scale);
+    Time::SetScale(scale);
+    EXPECT_FALSE(comesRoundWithin(2.95f));
+    EXPECT_TRUE(comesRoundWithin(0.07f));
+  }
 
-  Time::SetScale(3);
-  EXPECT_FALSE(comesRoundWithin(0.95f));
-  EXPECT_TRUE(comesRoundWithin(0.07f));
-
-  Time::SetScale(0);
+  // A paused agent keeps what is left of the clip for when it resumes.
+  world.RunFor(1);
+  Agent(5).Pause();
   EXPECT_FALSE(comesRoundWithin(5));
-  EXPECT_THAT(Voices(), IsEmpty());
+  Agent(5).Resume();
+  EXPECT_FALSE(comesRoundWithin(1.95f));
+  EXPECT_TRUE(comesRoundWithin(0.1f));
 }
 
-TEST_F(AudioMgrTest, MusicThatRanOutWhileTimeStoodStillCanBeTurnedDownAndStopped) {
+TEST_F(AudioMgrTest, PausedMusicCanBeTurnedDownAndStopped) {
   Begin();
-  const auto whileRunOut = [&](const std::function<void()>& act) {
-    Time::SetScale(0);
+  const auto whilePaused = [&](const std::function<void()>& act) {
+    Agent(5).Pause();
     world.RunFor(4);
     act();
-    Time::SetScale(1);
+    Agent(5).Resume();
     world.RunFor(4);
   };
-  whileRunOut([&] {
+  whilePaused([&] {
     world.GetWorld().Prefs().SetFloat("MusicVolume", 0.25f);
     audio->SetMusicVolume(0.25f);
   });
   EXPECT_EQ(NewestVoice().Gain(), 0.25f);
 
-  whileRunOut([&] { audio->StopBGM(); });
+  whilePaused([&] { audio->StopBGM(); });
   EXPECT_THAT(Voices(), IsEmpty());
 }
 
@@ -120,14 +161,23 @@ TEST_F(AudioMgrTest, AnAgentThatIsReusedForOnePlayStopsLooping) {
   EXPECT_THAT(Audible(), ElementsAre("Attack", "Attack", "Attack", "Attack"));
 }
 
-TEST_F(AudioMgrTest, PauseSoundMutesOnlyTheEffectsPool) {
+TEST_F(AudioMgrTest, PauseSoundMutesOnlyTheEffectsPoolUntilItResumes) {
   Begin();
   audio->PlayAudio(Attack, 0);
   audio->PlayAudio(MonsterBeAttacked, 0);
   audio->PauseSound();
   EXPECT_THAT(Audible(), ElementsAre("Music", "Hit"));
+
+  // Neither a new play nor a new volume lets an effect be heard through the pause.
+  audio->PlayAudio(HeroUpgrade, 0);
+  audio->PlayLoopAudio(Attack, 0);
+  audio->SetSoundVolume(1);
+  EXPECT_THAT(Audible(), ElementsAre("Music", "Hit"));
+
+  world.GetWorld().Prefs().SetFloat("SoundVolume", 0.5f);
   audio->ResumeSound();
-  EXPECT_THAT(Audible(), ElementsAre("Music", "Attack", "Hit"));
+  EXPECT_THAT(Audible(), ElementsAre("Music", "Attack", "Hit", "Short", "Attack"));
+  EXPECT_EQ(Agent(0).Owner().Get<AudioSource>()->volume, 0.5f);  // As now stored.
 }
 
 TEST_F(AudioMgrTest, NamesLeadToTypesAndAnUnknownOneIsLogged) {
@@ -184,6 +234,29 @@ TEST_F(AudioMgrTest, WhatCannotBePlayedIsLoggedAndSkipped) {
                   StartsWith("播放背景音乐出错: "), Not(IsEmpty())));
 }
 
+TEST_F(AudioMgrTest, AVolumeOutOfRangeIsStoredWithinItAndHeardWithoutAnError) {
+  Begin();
+  const auto controller = world.Spawn("SoundVolumeController:")->Get<SoundVolumeController>();
+  struct Case {
+    float given, stored;
+  };
+  for (const auto [given, stored] :
+       {Case{1.5f, 1}, {-0.5f, 0}, {0.4f, 0.4f}, {std::numeric_limits<float>::quiet_NaN(), 0}}) {
+    SCOPED_TRACE(given);
+    controller->SetSoundVolume(given);
+    controller->SetMusicVolume(given);
+    audio->SetSoundVolume(given);
+    audio->SetMusicVolume(given);
+    EXPECT_EQ(world.GetWorld().Prefs().GetFloat("SoundVolume"), stored);
+    EXPECT_EQ(world.GetWorld().Prefs().GetFloat("MusicVolume"), stored);
+    EXPECT_EQ(Agent(5).Owner().Get<AudioSource>()->volume, stored);  // The music, playing.
+    world.RunFor(1);
+    audio->PlayAudio(Attack, 0);
+    EXPECT_FLOAT_EQ(NewestVoice().Gain(), stored * 0.8f);
+    EXPECT_THAT(world.TakeErrors(), IsEmpty());
+  }
+}
+
 TEST(SoundVolumeController, HoldsItsSourcesAtTheStoredVolumesAndSavesAtOnce) {
   QuietWorld world;
   const auto agent = world.Spawn("template: Prefabs/SoundAgent")->Get<AudioSource>();
@@ -195,11 +268,17 @@ TEST(SoundVolumeController, HoldsItsSourcesAtTheStoredVolumesAndSavesAtOnce) {
 
   object->Get<SoundVolumeController>()->SetMusicVolume(1.5f);
   object->Get<SoundVolumeController>()->SetSoundVolume(0.25f);
-  EXPECT_EQ(music->volume, 1.5f);
+  EXPECT_EQ(music->volume, 1);
   EXPECT_EQ(agent->volume, 0.25f);
   const Preferences saved(world.DataFolder());
-  EXPECT_EQ(saved.GetFloat("MusicVolume"), 1.5f);
+  EXPECT_EQ(saved.GetFloat("MusicVolume"), 1);
   EXPECT_EQ(saved.GetFloat("SoundVolume"), 0.25f);
+
+  music->volume = agent->volume = 0;
+  object->Get<SoundVolumeController>()->ApplyVolumeSettings();
+  EXPECT_EQ(music->volume, 1);
+  EXPECT_EQ(agent->volume, 0.25f);
+  EXPECT_TRUE(world.Logged("已应用音量设置：音乐音量=1，音效音量=0.25"));
 }
 
 }  // namespace

@@ -189,6 +189,45 @@ TEST_F(FeedbackTest, TheDesignersCommandReplacesEveryList) {
   EXPECT_EQ(presets->GetVibrationSettings(Skill_Explosion), (VibrationSettings{0.6f, 0.4f}));
   EXPECT_EQ(At(presets->ballShootAudioPresets, 1).description, "火球发射 - 火焰燃烧声");
   EXPECT_EQ(At(presets->ballShootAudioPresets, 2).description, "球发射音效");
+
+  // One preset of each group, and the fallback wording of each.
+  struct Sound {
+    const AudioPreset& preset;
+    GameFeedbackType type;
+    float volume;
+    std::string_view description;
+  };
+  for (const auto& [preset, type, volume, description] :
+       {Sound{At(presets->collisionAudioPresets, 0), Ball_HitWall, 0.6f, "球撞墙 - 弹性反弹声"},
+        {At(presets->uiAudioPresets, 1), UI_SkillSelect, 0.5f, "技能选择 - 确认音"},
+        {At(presets->uiAudioPresets, 8), UI_PanelClose, 0.5f, "UI音效"},
+        {At(presets->skillAudioPresets, 2), Skill_LaserBeam, 0.7f, "激光技能 - 激光声"},
+        {At(presets->skillAudioPresets, 3), Skill_Split, 0.7f, "技能音效"}}) {
+    EXPECT_EQ(preset.feedbackType, type);
+    EXPECT_EQ(preset.volume, volume) << EnumName(type);
+    EXPECT_EQ(preset.description, description) << EnumName(type);
+  }
+
+  struct Vibration {
+    GameFeedbackType type;
+    VibrationSettings settings;
+    std::string_view description;
+  };
+  const Vibration kVibrations[] = {{BallShoot_Normal, {0.1f, 0.1f}, "振动反馈"},
+                                   {Ball_HitWall, {0.1f, 0.1f}, "振动反馈"},
+                                   {Ball_HitMonster, {0.2f, 0.15f}, "振动反馈"},
+                                   {Monster_Death, {0.5f, 0.3f}, "敌人死亡 - 强烈振动"},
+                                   {Monster_Critical, {0.4f, 0.25f}, "振动反馈"},
+                                   {Skill_Explosion, {0.6f, 0.4f}, "爆炸技能 - 强烈振动"},
+                                   {UI_MixSuccess, {0.3f, 0.2f}, "合成成功 - 中等振动"}};
+  ASSERT_EQ(presets->vibrationPresets.size(), std::size(kVibrations));
+  for (int i = 0; i < Count(presets->vibrationPresets); ++i) {
+    const VibrationPreset& preset = presets->vibrationPresets[i];
+    EXPECT_EQ(preset.feedbackType, kVibrations[i].type);
+    EXPECT_EQ(static_cast<const VibrationSettings&>(preset), kVibrations[i].settings)
+        << EnumName(preset.feedbackType);
+    EXPECT_EQ(preset.description, kVibrations[i].description) << EnumName(preset.feedbackType);
+  }
 }
 
 }  // namespace

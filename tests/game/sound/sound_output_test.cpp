@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "engine/scene/game_time.h"
 #include "engine/storage/preferences.h"
 #include "game/sound/audio_mgr.h"
 #include "game/sound/feedback_manager.h"
@@ -56,6 +58,19 @@ float HertzOf(const Samples& heard) {
 
 float PeakOf(const Samples& heard) {
   return std::max(std::ranges::max(heard), -std::ranges::min(heard));
+}
+
+// When each sound begins, in seconds from the start of what was heard.
+std::vector<float> OnsetsOf(const Samples& heard) {
+  constexpr int kChunk = AudioDevice::kLoopbackRate / 100;
+  std::vector<float> onsets;
+  bool wasLoud = false;
+  for (int start = 0; start + kChunk <= Count(heard); start += kChunk) {
+    const bool loud = PeakOf({heard.begin() + start, heard.begin() + start + kChunk}) > 0.05f;
+    if (loud && !wasLoud) onsets.push_back(static_cast<float>(start) / AudioDevice::kLoopbackRate);
+    wasLoud = loud;
+  }
+  return onsets;
 }
 
 float SteepestStepOf(const Samples& heard) {
@@ -130,6 +145,34 @@ TEST(SoundOutput, AHundredHitsASecondNeitherClipNorCutTheMusic) {
   });
   EXPECT_THAT(PeakOf(heard), AllOf(Gt(0.2f), Lt(1)));
   EXPECT_THAT(Audible(), testing::Contains("Sounds/MenuMusic"));
+}
+
+TEST(SoundOutput, TheMusicComesRoundAsItIsHeardBehindThePauseAndAtTopSpeed) {
+  QuietWorld world;
+  Ear ear(world);
+  // A tune of half a second of tone and half a second of rest: each time round is heard as a beat.
+  constexpr int kRate = 22'050;
+  std::vector<std::int16_t> tune(kRate);
+  for (int i = 0; i < kRate / 2; ++i) {
+    tune[i] = static_cast<std::int16_t>(16'384 * std::sin(2.0 * kPi * 440 * i / kRate));
+  }
+  world.WriteContent("Tune.wav", EncodeWav(tune, kRate));
+  world.GetWorld().Prefs().SetFloat("MusicVolume", 1);
+  world.Spawn(R"(AudioMgr:
+                   mSoundAgentPrefab: {template: Prefabs/SoundAgent}
+                   allAudioClips: [Tune])");
+  world.Step();
+
+  // The pause page, for longer than the tune, then the battle at speed 3.
+  Time::SetScale(0);
+  int frame = 0;
+  const std::vector<float> onsets = OnsetsOf(ear.Listen(6.7f, [&] {
+    if (++frame == RoundToInt(3.5f / HeadlessHost::kFrame)) Time::SetScale(3);
+  }));
+  ASSERT_EQ(Count(onsets), 7) << testing::PrintToString(onsets);
+  for (int i = 1; i < Count(onsets); ++i) {
+    EXPECT_NEAR(onsets[i] - onsets[i - 1], 1, 0.04f) << i;
+  }
 }
 
 TEST(SoundOutput, WithoutADeviceItWarnsOnceAndTheGameGoesOn) {

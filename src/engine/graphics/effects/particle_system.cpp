@@ -38,6 +38,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
   s.Setting("duration", &ParticleSystem::duration).Tooltip("Seconds in one run");
   s.Setting("rate", &ParticleSystem::rate).Tooltip("Particles a second");
   s.Setting("bursts", &ParticleSystem::bursts);
+  s.Setting("onPlay", &ParticleSystem::onPlay).Tooltip("Whenever a run starts");
   s.Header("Shape");
   s.Setting("shape", &ParticleSystem::shape);
   s.Setting("radius", &ParticleSystem::radius);
@@ -111,6 +112,7 @@ double ParticleSystem::EmissionEnd() const {
 void ParticleSystem::Start() {
   mStart = mEmittedUntil = Now();
   mStop.reset();
+  onPlay.Invoke();
 }
 
 // Catches up on the births since the last drawing, leaving out what would be dead by now.

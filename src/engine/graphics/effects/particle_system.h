@@ -10,6 +10,7 @@
 //     size: 0.4
 //     sizeOverLife: [0.5, 1, 0]       # Evenly spaced over a particle's life.
 //     colorOverLife: ["#FFF6E0", "#FF9F2E", "#FF6B5700"]
+//     onPlay: [{call: AudioMgr.PlayUIAudio, with: [HeroUpgrade, 0]}]   # The effect's own sound.
 //
 // Lengths follow the object's scale, so an effect made for the world serves in a canvas, scaled up.
 #pragma once
@@ -20,6 +21,7 @@
 #include "engine/core/random.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/signal.h"
 
 namespace Quarrow {
 
@@ -86,6 +88,10 @@ class ParticleSystem final : public Renderer {
   float stretch = 1;
   std::vector<Color> colors;  // Each particle takes one.
   std::vector<Color> colorOverLife;
+
+  // Whenever a run starts, played or on enable: so a sound that belongs to the effect is heard
+  // exactly when it is seen.
+  Signal<> onPlay;
 
  private:
   struct Particle {

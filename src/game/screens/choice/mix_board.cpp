@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/attempt.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/graphics/effects/particle_system.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/battle/balls/shoot_manager.h"
 #include "game/screens/choice/view_choose_panel.h"
-#include "game/sound/attempt.h"
 #include "game/sound/feedback_manager.h"
 
 namespace Quarrow {

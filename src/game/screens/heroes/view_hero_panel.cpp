@@ -11,8 +11,6 @@
 #include "game/screens/show_only.h"
 #include "game/services/game_data.h"
 #include "game/services/tables/excel_data_mgr.h"
-#include "game/sound/audio_mgr.h"
-#include "game/sound/feedback_manager.h"
 
 namespace Quarrow {
 namespace {
@@ -114,7 +112,6 @@ void ViewHeroPanel::OnClickSelectBtn() {
   GameData::SetCurHeroIndex(mCurChooseCardIndex);
   RefreshHeroShow();
   selectEffect->Play();
-  PlayFeedback(GameFeedbackType::UI_SkillSelect);
 }
 
 void ViewHeroPanel::OnClickPurchaseBtn() {
@@ -123,7 +120,6 @@ void ViewHeroPanel::OnClickPurchaseBtn() {
   GameData::SetHeroUnlock(mCurShowCardIndex);
   RefreshHeroShow();
   purchaseEffect->Play();
-  PlayFeedback(GameFeedbackType::UI_MixSuccess);
 }
 
 void ViewHeroPanel::OnClickUpgradeBtn() {
@@ -139,8 +135,7 @@ void ViewHeroPanel::OnClickUpgradeBtn() {
   GameData::AddMoney(-cost);
   GameData::SetHeroLevel(mCurShowCardIndex, level + 1);
   RefreshHeroShow();
-  upgradeEffect->Play();
-  if (const auto audio = AudioMgr::Instance()) audio->PlayUIAudio(EAudioType::HeroUpgrade, 0);
+  upgradeEffect->Play();  // Its sound is the effect's own.
 }
 
 void ViewHeroPanel::OnClickBackBtn() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/attempt.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/ui_tweens.h"
@@ -12,7 +13,6 @@
 #include "game/navigation/ui_manager.h"
 #include "game/screens/clock_text.h"
 #include "game/services/ab_resource_mgr.h"
-#include "game/sound/attempt.h"
 
 namespace Quarrow {
 namespace {

@@ -8,7 +8,6 @@
 #include "game/screens/price_tint.h"
 #include "game/services/game_data.h"
 #include "game/services/tables/excel_data_mgr.h"
-#include "game/sound/audio_mgr.h"
 
 namespace Quarrow {
 namespace {
@@ -121,8 +120,7 @@ void ViewTalentTreePanel::OnClickUpgradeBtn() {
 
   GameData::AddMoney(-price);
   GameData::SetTalentUnlockProgress(next + 1);
-  At(mAllTalentItems, next)->buyEffect->SetActive(true);
-  if (const auto audio = AudioMgr::Instance()) audio->PlayUIAudio(EAudioType::TalentUnlock, 0);
+  At(mAllTalentItems, next)->buyEffect->SetActive(true);  // It brings its own sound.
   SetupPrizeItemsPositionAndState(false);
   RefreshUI();
 }

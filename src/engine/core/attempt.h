@@ -1,5 +1,5 @@
-// For work that must never stop the game, such as sound: what goes wrong in it is logged, and the
-// operation is skipped.
+// For work that must never stop the program, such as a sound or a bar's refresh: what goes wrong in
+// it is logged, and the rest of it is skipped.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "game/sound/attempt.h"
+#include "engine/core/attempt.h"
 
 #include <execinfo.h>
 
