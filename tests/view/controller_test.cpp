@@ -36,6 +36,13 @@ TEST_F(Controller, AnOpenViewIsOpenedAgainOrJoinedByASecondThatIsNotKept) {
   EXPECT_TRUE(first);
   EXPECT_FALSE(second);
   EXPECT_TRUE(mViews.OpenView("A", false) == first);
+
+  // Closing by table passes over the hidden first view to the one that shows.
+  const auto third = mViews.OpenView("A", false);
+  first->CloseView();
+  mViews.CloseView("A");
+  EXPECT_EQ(Showing(), "");
+  EXPECT_FALSE(third);
 }
 
 TEST_F(Controller, HigherLayersStayOnTopAndTheLatestLeadsItsLayer) {

@@ -11,6 +11,16 @@ struct Late final : Teller {
   std::string Name() const override { return "late"; }
 };
 
+// Binds what the module before it made as it was initialised.
+struct Finder final : NV_AbstractModule {
+  static void Describe(Schema<Finder>& s) {
+    s.Include<NV_AbstractModule>();
+    s.Note(BindUIPath<&Finder::made>("Made"));
+  }
+
+  Ref<Object> made;
+};
+
 class Modules : public ViewWorld {
  protected:
   Modules() {
@@ -34,6 +44,16 @@ TEST_F(Modules, RunInOrderOfPriorityAndAreFoundByTheirExactClass) {
   EXPECT_EQ(Story(),
             "early init, late init, early open, late open, early close, late close, "
             "Pair removed, early destroy, late destroy");
+}
+
+TEST_F(Modules, EachIsInitialisedBeforeTheNextIsBound) {
+  RegisterComponents<Finder>();
+  WriteView("Maker", "Finder: {prioritylevel: 2}\nEarly: {}");
+  Teller::cues["early init"] = [](Teller& module) {
+    Object::Create("Made", Ref<Object>(module.Owner()));
+  };
+  mViews.OpenView("Maker");
+  EXPECT_TRUE(mViews.GetViewModule<Finder>("Maker")->made);
 }
 
 TEST_F(Modules, GetTheLatestOpeningsParametersByCode) {

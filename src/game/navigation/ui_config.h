@@ -22,6 +22,12 @@ class UIConfig final : public NorvaneView::NV_IViewConfig {
   void OnRemoveView(std::string_view viewTable) override;
   void OnDispose() override { mViewInfoDict.clear(); }
 
+  // Whether the table's template is held: from the first view built of it until the last one goes.
+  bool HoldsRecord(std::string_view viewTable) const {
+    const auto entry = mViewInfoDict.find(viewTable);
+    return entry != mViewInfoDict.end() && entry->second.has_value();
+  }
+
   std::function<void()> OnComplete;  // Runs at the end of OnInit.
 
  private:

@@ -59,6 +59,20 @@ TEST_F(Navigation, AScreenIsBuiltAfreshAtEachOpening) {
   EXPECT_TRUE(again->isOpen);
 }
 
+TEST_F(Navigation, ATemplateIsHeldOnlyWhileAViewBuiltFromItLives) {
+  const auto config = std::make_shared<UI::UIConfig>();
+  NorvaneView::NV_Controller views(config, Canvas());
+  EXPECT_FALSE(config->HoldsRecord(UIPanel::HeroPanel));
+  const auto first = views.OpenView(UIPanel::HeroPanel);
+  const auto twin = views.OpenView(UIPanel::HeroPanel, false);
+  twin->CloseView();
+  EXPECT_TRUE(config->HoldsRecord(UIPanel::HeroPanel));
+  first->CloseView();
+  EXPECT_FALSE(config->HoldsRecord(UIPanel::HeroPanel));
+  EXPECT_TRUE(views.OpenView(UIPanel::HeroPanel));
+  EXPECT_TRUE(config->HoldsRecord(UIPanel::HeroPanel));
+}
+
 TEST_F(Navigation, ATableWithoutAViewTemplateOpensNothing) {
   UIManager::Init(Canvas());
   EXPECT_FALSE(UIManager::Instance()->OpenView(UIPanel::MainPanel));

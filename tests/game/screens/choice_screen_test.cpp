@@ -75,13 +75,15 @@ class ChoiceWorld : public BattleWorld {
     RunFor(kSettleTime);
   }
 
-  // Rerolls until the first card offers the mix, and takes it.
+  // Rerolls until the first card offers the mix, and takes it. A reroll that fails draws nothing
+  // new, and the next would fail alike, for ever.
   void OpenMixBoard() {
     SetCoins(10'000);
     OpenChoice(kWavesBeforeMixing);
     while (FirstCard().curChooseType != Normal) {
       TapOn(*this, kReroll);
       RunFor(kSettleTime);
+      ASSERT_THAT(TakeErrors(), testing::IsEmpty()) << "A reroll failed";
     }
     TapOn(*this, kFirstCard);
     RunFor(kSettleTime);

@@ -59,7 +59,10 @@ TEST_F(EventCenterTest, AnEventKeepsItsSignatureUntilItsLastHandlerGoes) {
               ThrowsMessage<Error>(HasSubstr("广播事件错误")));
   EXPECT_EQ(Hear(), "a");
 
+  // With the last handler goes the event's entry, and with it the signature.
   EventCenter::RemoveListener(kEvent, plain);
+  EXPECT_EQ(Hear(), "");
+  EXPECT_NO_THROW(EventCenter::Broadcast(kEvent, 1));
   EXPECT_THROW(EventCenter::RemoveListener(kEvent, plain), Error);
   EventCenter::AddListener(kEvent, numbered);
   EventCenter::Broadcast(kEvent, 42);

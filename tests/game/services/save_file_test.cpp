@@ -80,11 +80,16 @@ TEST_F(SaveFile, ClearingErasesTheStateAndTheFilesKeys) {
 }
 
 TEST_F(SaveFile, RemoteStateIsOfferedOnlyWhenItHoldsProgress) {
+  Mgr().RemoteDataDic.Set("PlayerStamina", "3");
   Mgr().OnRemoteLoadComplete();
   EXPECT_TRUE(mWorld.Logged("没有网络数据") && !mWorld.Logged("打开选择页面"));
-  Mgr().RemoteDataDic.Set("GameMaxLevel", "3");
-  Mgr().OnRemoteLoadComplete();
-  EXPECT_TRUE(mWorld.Logged("打开选择页面"));
+  for (const char* progress : {"PlayerMoney", "PlayerDiamond", "GameMaxLevel"}) {
+    mWorld.ForgetLog();
+    Mgr().LoadRemoteData();
+    Mgr().RemoteDataDic.Set(progress, "3");
+    Mgr().OnRemoteLoadComplete();
+    EXPECT_TRUE(mWorld.Logged("打开选择页面") && !mWorld.Logged("没有网络数据")) << progress;
+  }
 }
 
 TEST_F(SaveFile, RemoteStateComesWithOneStaminaForEveryFiveMinutesAway) {
