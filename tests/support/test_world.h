@@ -42,6 +42,7 @@ class TestWorld {
   bool RunUntil(const std::function<bool()>& done, float secondsAtMost) {
     return mHost->RunUntil(done, secondsAtMost);
   }
+  void StepLocalTime(double seconds) { mHost->HostClock().StepLocalTime(seconds); }
 
   // The pointer, in screen pixels. Each takes a frame; a tap takes two.
   void Press(Vec2 position);
