@@ -26,6 +26,7 @@ class TestWorld {
 
   World& GetWorld() { return mHost->GetWorld(); }
   const std::string& DataFolder() const { return mSetup.dataFolder; }
+  const std::string& ContentFolder() const { return mSetup.contentFolders.front(); }  // Written.
 
   // Quits, and begins again on the same files.
   void Restart();

@@ -59,7 +59,15 @@ TEST(WaveCsv, GivesNoTableWithoutRows) {
 
   world.WriteContent(kFile, "only a header\n");
   EXPECT_FALSE(MonsterMgr::LoadMonsterDataFromCSV(1));
-  EXPECT_THAT(world.TakeErrors(), ElementsAre(StartsWith("CSV文件数据不足: ")));
+  EXPECT_THAT(world.TakeErrors(),
+              ElementsAre("CSV文件数据不足: " + world.ContentFolder() + "/" + kFile));
+}
+
+TEST(WaveCsv, NamesWhereItLookedForAMissingFile) {
+  TestWorld world(WorldSetup{});  // Without the shipped content.
+  EXPECT_FALSE(MonsterMgr::LoadMonsterDataFromCSV(1));
+  EXPECT_THAT(world.TakeErrors(),
+              ElementsAre("CSV文件不存在: " + world.ContentFolder() + "/" + kFile));
 }
 
 }  // namespace
