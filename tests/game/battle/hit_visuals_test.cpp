@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/effects/lightning_line.h"
 #include "engine/graphics/models/mesh_renderer.h"
+#include "engine/graphics/scene_walk.h"
 #include "engine/graphics/text/world_text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_time.h"
@@ -45,6 +47,51 @@ TEST(DamageText, TakesItsColourAndSizeFromTheKindOfDamage) {
     EXPECT_EQ(number->normalTMP->color, Color::FromHtml(c.colour));
     EXPECT_FLOAT_EQ(number->Owner().LocalScale().x, c.scale);
     EXPECT_NEAR(number->Owner().Position().y - startHeight, 0.3f, 0.02f);
+  }
+}
+
+// Where the labels in the world are drawn this frame, and how tall they are, in world units.
+struct Drawn {
+  float middle, height;
+};
+
+Drawn DrawnLabels() {
+  Stage stage;
+  stage.Begin(Camera::Main()->GetView());
+  WalkScene(stage);
+  float low = kForever, high = -kForever;
+  for (const Stage::QuadRun& run : stage.SortedRuns()) {
+    if (!run.face) continue;
+    for (const Vertex& corner : stage.VerticesOf(run)) {
+      low = std::min(low, corner.position.y);
+      high = std::max(high, corner.position.y);
+    }
+  }
+  return {(low + high) / 2, high - low};
+}
+
+TEST(DamageText, IsDrawnPoppingUpAndRising) {
+  struct Case {
+    float seconds, scale, rise;
+  };
+  const Case cases[] = {{0.15f, 0.5f, 0.075f}, {0.5f, 1, 0.25f}, {0.75f, 1, 0.375f}};
+  BattleWorld battle;
+  const Ref<DamageText> number = DamageTextMgr::Instance()->GetInstance();
+  number->Init(7, {0, 1, 5});
+  const float start = number->Owner().Position().y;
+
+  std::vector<Drawn> drawn;
+  float elapsed = 0;
+  for (const Case& c : cases) {
+    battle.RunFor(c.seconds - elapsed);
+    elapsed = c.seconds;
+    drawn.push_back(DrawnLabels());
+  }
+  const float fullHeight = drawn[1].height;
+  for (int i = 0; i < Count(drawn); ++i) {
+    SCOPED_TRACE(cases[i].seconds);
+    EXPECT_NEAR(drawn[i].middle - start, cases[i].rise, 0.01f);
+    EXPECT_NEAR(drawn[i].height / fullHeight, cases[i].scale, 0.03f);
   }
 }
 
