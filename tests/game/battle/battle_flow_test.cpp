@@ -217,6 +217,18 @@ TEST(BattleFlow, ALevelWithoutWavesSaysSoOnceAndIdles) {
   EXPECT_FALSE(world.Level().hero);
 }
 
+TEST(BattleFlow, TheChoiceSetsTheStatusWhateverItWas) {
+  BattleWorld world;
+  for (const EGameStatus before : {None, Gaming, Pause, Complete}) {
+    SCOPED_TRACE(ToText(before));
+    for (const auto& [isPause, after] : {std::pair{true, Pause}, {false, Gaming}}) {
+      world.Game().SetCurStatus(before);
+      world.Game().GameChangePause(isPause);
+      EXPECT_EQ(world.Status(), after);
+    }
+  }
+}
+
 TEST(GameSpeedManager, CyclesClampsAndSurvivesADoublePause) {
   BattleWorld world;
   GameSpeedManager& speed = *GameSpeedManager::Instance();
@@ -250,6 +262,22 @@ TEST(Lane, TheGroundScrollsWithoutEnd) {
     ASSERT_TRUE(near <= 0 && far >= 0) << near;
   }
   EXPECT_NEAR(carrier.Position().z, -200, 1.5);
+}
+
+TEST(Lane, EachLevelLaysTheGroundOfItsTurnAndLightsItFromHigh) {
+  for (const auto& [level, ground] : {std::pair{0, "Meadow"},
+                                      {1, "Desert"},
+                                      {2, "Snowfield"},
+                                      {3, "Meadow"},
+                                      {11, "Snowfield"}}) {
+    SCOPED_TRACE(level);
+    BattleWorld world({.level = level});
+    const Object& carrier = world.Level().Owner();
+    EXPECT_EQ(carrier.Child(0).Name(), ground);
+    EXPECT_EQ(carrier.Child(1).Name(), ground);
+    const Vec3 light = ToEuler(world.Level().mainLight->LocalRotation());
+    EXPECT_NEAR(glm::distance(light, Vec3(80, 330, 0)), 0, 0.01f);
+  }
 }
 
 TEST(Lane, FitsBetweenTheHudsBarsOnEveryScreenShape) {

@@ -21,7 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(DamageText, TakesItsColourAndSizeFromTheKindOfDamage) {
+TEST(DamageText, TakesItsColourSizeAndPopFromTheKindOfDamage) {
   using enum DamageDisplayType;
   struct Case {
     DamageDisplayType type;
@@ -29,20 +29,33 @@ TEST(DamageText, TakesItsColourAndSizeFromTheKindOfDamage) {
     bool isDoT;
     const char* colour;
     float scale;
+    float popSeconds;
+    Ease pop;
   };
+  constexpr float kEarly = 0.15f;  // Into the pop.
   BattleWorld battle;
-  for (const Case& c : {Case{Normal, 7, 7, false, "#FFFFFF", 1},
-                        {Critical, 200, 100, false, "#fe4800", 1.1f},
-                        {Critical, 199, 100, false, "#fe4800", 1.05f},
-                        {Critical, 200, 0, false, "#fe4800", 1.05f},
-                        {Fire, 5, 0, true, "#ff0000", 0.65f},
-                        {LaserPenetrate, 5, 5, false, "#92eeff", 0.65f},
-                        {Mini, 5, 5, false, "#FFFFFF", 0.65f}}) {
-    SCOPED_TRACE(Format("{0} {1}", c.type, c.damage));
+  for (const Case& c : {Case{Normal, 7, 7, false, "#FFFFFF", 1, 0.3f, Ease::Linear},
+                        {Critical, 200, 100, false, "#fe4800", 1.1f, 0.5f, Ease::OutElastic},
+                        {Critical, 199, 100, false, "#fe4800", 1.05f, 0.4f, Ease::OutBack},
+                        {Critical, 200, 0, false, "#fe4800", 1.05f, 0.4f, Ease::OutBack},
+                        {Critical, 200, 100, true, "#fe4800", 0.65f, 0.3f, Ease::Linear},
+                        {Fire, 5, 0, true, "#ff0000", 0.65f, 0.3f, Ease::Linear},
+                        {Ice, 5, 5, false, "#00a2ff", 1, 0.3f, Ease::Linear},
+                        {Poison, 5, 0, true, "#9400D3", 0.65f, 0.3f, Ease::Linear},
+                        {Electric, 5, 5, false, "#ffe600", 1, 0.3f, Ease::Linear},
+                        {Laser, 5, 5, false, "#92eeff", 1, 0.3f, Ease::Linear},
+                        {LaserPenetrate, 5, 5, false, "#92eeff", 0.65f, 0.3f, Ease::Linear},
+                        {Split, 5, 5, false, "#FFFFFF", 0.65f, 0.3f, Ease::Linear},
+                        {Mini, 5, 5, false, "#FFFFFF", 0.65f, 0.3f, Ease::Linear},
+                        {ElementDoT, 5, 5, false, "#FFFFFF", 0.65f, 0.3f, Ease::Linear}}) {
+    SCOPED_TRACE(Format("{0} {1} {2}", c.type, c.damage, c.isDoT));
     const Ref<DamageText> number = DamageTextMgr::Instance()->GetInstance();
     number->Init(c.damage, {0, 1, 5}, c.type, c.isDoT, c.normalDamage);
     const float startHeight = number->Owner().Position().y;
-    battle.RunFor(0.6f);
+    battle.Step(kEarly);
+    EXPECT_NEAR(number->Owner().LocalScale().x, c.scale * ApplyEase(c.pop, kEarly / c.popSeconds),
+                0.01f);
+    battle.RunFor(0.6f - kEarly);
     EXPECT_EQ(number->normalTMP->GetText(), ToText(c.damage));
     EXPECT_EQ(number->normalTMP->color, Color::FromHtml(c.colour));
     EXPECT_FLOAT_EQ(number->Owner().LocalScale().x, c.scale);
