@@ -26,6 +26,7 @@ class TestWorld {
 
   World& GetWorld() { return mHost->GetWorld(); }
   const std::string& DataFolder() const { return mSetup.dataFolder; }
+  const std::string& ContentFolder() const { return mSetup.contentFolders.front(); }  // Written.
 
   // Quits, and begins again on the same files.
   void Restart();
@@ -42,6 +43,7 @@ class TestWorld {
   bool RunUntil(const std::function<bool()>& done, float secondsAtMost) {
     return mHost->RunUntil(done, secondsAtMost);
   }
+  void StepLocalTime(double seconds) { mHost->HostClock().StepLocalTime(seconds); }
 
   // The pointer, in screen pixels. Each takes a frame; a tap takes two.
   void Press(Vec2 position);

@@ -35,13 +35,18 @@ class ManualClock final : public Clock {
  public:
   void Advance(double seconds) { mElapsed += seconds; }
 
+  // Sets the calendar forward or back, as the player or a change of summer time does. The
+  // monotonic clock takes no notice.
+  void StepLocalTime(double seconds) { mLocalStep += seconds; }
+
   double MonotonicSeconds() const override { return mElapsed; }
-  DateTime LocalNow() const override { return {kStart + mElapsed}; }
+  DateTime LocalNow() const override { return {kStart + mLocalStep + mElapsed}; }
 
  private:
   static constexpr double kStart = 1'893'456'000;  // 2030-01-01.
 
   double mElapsed = 0;
+  double mLocalStep = 0;
 };
 
 }  // namespace Quarrow

@@ -16,6 +16,7 @@ class HeadlessHost {
   explicit HeadlessHost(WorldSetup setup) : mWorld(std::move(setup), mClock) {}
 
   World& GetWorld() { return mWorld; }
+  ManualClock& HostClock() { return mClock; }
 
   void Step(float realSeconds = kFrame, const std::function<void()>& draw = {});
   void RunFor(float realSeconds);

@@ -44,7 +44,11 @@ class NotingHud final : public NorvaneView::NV_AbstractModule, public BattleHud 
   void RefreshHeroHP() override { notes.push_back("health"); }
   void ShowRed() override { notes.push_back("red"); }
   void OpenUpgradePage() override { notes.push_back(ToText(BattleWorld::Status())); }
-  void HearChoice() { notes.push_back("choice while " + ToText(BattleWorld::Status())); }
+  // The shooter hears first, and opens the choice only while the battle is running.
+  void HearChoice() {
+    const bool open = UIManager::Instance()->ContainsKeyView(UIPanel::ChoosePanel);
+    notes.push_back(open ? "choice open" : "no choice");
+  }
 
   std::vector<std::string> notes;
 };
@@ -113,9 +117,8 @@ TEST(BattleFlow, TheHudHearsOfKillsChoicesAndWounds) {
   world.CloseChoice();
   Kill(4);
   world.TheHero().BeAttacked(1);
-  EXPECT_THAT(hud.notes,
-              ElementsAre("0.50 of 0/2", testing::StartsWith("choice"), "Pause", "0.00 of 1/2",
-                          "0.25 of 1/2", "0.50 of 1/2", "0.75 of 1/2", "red", "health"));
+  EXPECT_THAT(hud.notes, ElementsAre("0.50 of 0/2", "choice open", "Pause", "0.00 of 1/2",
+                                     "0.25 of 1/2", "0.50 of 1/2", "0.75 of 1/2", "red", "health"));
   EXPECT_EQ(world.Status(), Gaming) << "The spawner has not finished";
   EventCenter::RemoveListener(GameEventType::TriggerChooseCard, hear);
 }
@@ -170,8 +173,11 @@ TEST(BattleFlow, TheLastKillWinsAndOnlyTheFirstClearIsTimed) {
                                    FieldsAre("GameTime", VariantWith<float>(FloatNear(1, 0.05))),
                                    Property{"FirstClear", attempts == 1})));
     });
-    GameSpeedManager::Instance()->SetSpeed(3);  // The time is the wall clock's.
-    world.RunFor(1);
+    // The time is the player's, not the game's, and a change of summer time takes none from it.
+    GameSpeedManager::Instance()->SetSpeed(3);
+    world.RunFor(0.5f);
+    world.StepLocalTime(-3600);
+    world.RunFor(0.5f);
     world.Spawner().AllMonsters().front()->BeKilled();
     EXPECT_EQ(world.Status(), Complete);
     EXPECT_NEAR(GameData::GetLevelFirstClearTime(4), attempts == 1 ? 1 : earlierTime, 0.05);
@@ -181,10 +187,13 @@ TEST(BattleFlow, TheLastKillWinsAndOnlyTheFirstClearIsTimed) {
 
 TEST(BattleFlow, ADefeatIsReportedOnceAndSlowsTimeToAHalt) {
   BattleWorld world({.level = 2, .shooting = true});
-  EXPECT_CALL(MockAnalytics::Listen(),
-              GameFinished(false, 0, 2,
-                           ElementsAre(Property{"WaveFail", 1}, Property{"LevelAttempts", 1},
-                                       FieldsAre("GameTime", _))));
+  EXPECT_CALL(
+      MockAnalytics::Listen(),
+      GameFinished(false, 0, 2,
+                   ElementsAre(Property{"WaveFail", 1}, Property{"LevelAttempts", 1},
+                               FieldsAre("GameTime", VariantWith<float>(FloatNear(0.5f, 0.05f))))));
+  world.RunFor(0.5f);
+  world.StepLocalTime(3600);  // The player sets the device's clock an hour on.
   world.TheHero().BeAttacked(5000);
   world.TheHero().BeAttacked(5000);
   EXPECT_FALSE(ShootManager::Instance()->CanControl());
@@ -195,8 +204,7 @@ TEST(BattleFlow, ADefeatIsReportedOnceAndSlowsTimeToAHalt) {
   EXPECT_EQ(Time::Scale(), 0);
   world.RunFor(0.2f);
   EXPECT_EQ(Time::Scale(), 1);
-  EXPECT_EQ(UIManager::Instance()->ContainsKeyView(UIPanel::GameFailPanel),
-            static_cast<bool>(ABResourceMgr::Instance()->LoadUI(UIPanel::GameFailPanel)));
+  EXPECT_TRUE(UIManager::Instance()->ContainsKeyView(UIPanel::GameFailPanel));
 }
 
 TEST(BattleFlow, ALevelWithoutWavesSaysSoOnceAndIdles) {
@@ -207,6 +215,18 @@ TEST(BattleFlow, ALevelWithoutWavesSaysSoOnceAndIdles) {
                           "MonsterMgr.Instance.MonsterCreateData is null in LevelMgr.Init"));
   EXPECT_EQ(world.Status(), Gaming);
   EXPECT_FALSE(world.Level().hero);
+}
+
+TEST(BattleFlow, TheChoiceSetsTheStatusWhateverItWas) {
+  BattleWorld world;
+  for (const EGameStatus before : {None, Gaming, Pause, Complete}) {
+    SCOPED_TRACE(ToText(before));
+    for (const auto& [isPause, after] : {std::pair{true, Pause}, {false, Gaming}}) {
+      world.Game().SetCurStatus(before);
+      world.Game().GameChangePause(isPause);
+      EXPECT_EQ(world.Status(), after);
+    }
+  }
 }
 
 TEST(GameSpeedManager, CyclesClampsAndSurvivesADoublePause) {
@@ -242,6 +262,22 @@ TEST(Lane, TheGroundScrollsWithoutEnd) {
     ASSERT_TRUE(near <= 0 && far >= 0) << near;
   }
   EXPECT_NEAR(carrier.Position().z, -200, 1.5);
+}
+
+TEST(Lane, EachLevelLaysTheGroundOfItsTurnAndLightsItFromHigh) {
+  for (const auto& [level, ground] : {std::pair{0, "Meadow"},
+                                      {1, "Desert"},
+                                      {2, "Snowfield"},
+                                      {3, "Meadow"},
+                                      {11, "Snowfield"}}) {
+    SCOPED_TRACE(level);
+    BattleWorld world({.level = level});
+    const Object& carrier = world.Level().Owner();
+    EXPECT_EQ(carrier.Child(0).Name(), ground);
+    EXPECT_EQ(carrier.Child(1).Name(), ground);
+    const Vec3 light = ToEuler(world.Level().mainLight->LocalRotation());
+    EXPECT_NEAR(glm::distance(light, Vec3(80, 330, 0)), 0, 0.01f);
+  }
 }
 
 TEST(Lane, FitsBetweenTheHudsBarsOnEveryScreenShape) {

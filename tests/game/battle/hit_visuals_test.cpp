@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/effects/lightning_line.h"
 #include "engine/graphics/models/mesh_renderer.h"
+#include "engine/graphics/scene_walk.h"
 #include "engine/graphics/text/world_text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_time.h"
@@ -19,7 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(DamageText, TakesItsColourAndSizeFromTheKindOfDamage) {
+TEST(DamageText, TakesItsColourSizeAndPopFromTheKindOfDamage) {
   using enum DamageDisplayType;
   struct Case {
     DamageDisplayType type;
@@ -27,24 +29,82 @@ TEST(DamageText, TakesItsColourAndSizeFromTheKindOfDamage) {
     bool isDoT;
     const char* colour;
     float scale;
+    float popSeconds;
+    Ease pop;
   };
+  constexpr float kEarly = 0.15f;  // Into the pop.
   BattleWorld battle;
-  for (const Case& c : {Case{Normal, 7, 7, false, "#FFFFFF", 1},
-                        {Critical, 200, 100, false, "#fe4800", 1.1f},
-                        {Critical, 199, 100, false, "#fe4800", 1.05f},
-                        {Critical, 200, 0, false, "#fe4800", 1.05f},
-                        {Fire, 5, 0, true, "#ff0000", 0.65f},
-                        {LaserPenetrate, 5, 5, false, "#92eeff", 0.65f},
-                        {Mini, 5, 5, false, "#FFFFFF", 0.65f}}) {
-    SCOPED_TRACE(Format("{0} {1}", c.type, c.damage));
+  for (const Case& c : {Case{Normal, 7, 7, false, "#FFFFFF", 1, 0.3f, Ease::Linear},
+                        {Critical, 200, 100, false, "#fe4800", 1.1f, 0.5f, Ease::OutElastic},
+                        {Critical, 199, 100, false, "#fe4800", 1.05f, 0.4f, Ease::OutBack},
+                        {Critical, 200, 0, false, "#fe4800", 1.05f, 0.4f, Ease::OutBack},
+                        {Critical, 200, 100, true, "#fe4800", 0.65f, 0.3f, Ease::Linear},
+                        {Fire, 5, 0, true, "#ff0000", 0.65f, 0.3f, Ease::Linear},
+                        {Ice, 5, 5, false, "#00a2ff", 1, 0.3f, Ease::Linear},
+                        {Poison, 5, 0, true, "#9400D3", 0.65f, 0.3f, Ease::Linear},
+                        {Electric, 5, 5, false, "#ffe600", 1, 0.3f, Ease::Linear},
+                        {Laser, 5, 5, false, "#92eeff", 1, 0.3f, Ease::Linear},
+                        {LaserPenetrate, 5, 5, false, "#92eeff", 0.65f, 0.3f, Ease::Linear},
+                        {Split, 5, 5, false, "#FFFFFF", 0.65f, 0.3f, Ease::Linear},
+                        {Mini, 5, 5, false, "#FFFFFF", 0.65f, 0.3f, Ease::Linear},
+                        {ElementDoT, 5, 5, false, "#FFFFFF", 0.65f, 0.3f, Ease::Linear}}) {
+    SCOPED_TRACE(Format("{0} {1} {2}", c.type, c.damage, c.isDoT));
     const Ref<DamageText> number = DamageTextMgr::Instance()->GetInstance();
     number->Init(c.damage, {0, 1, 5}, c.type, c.isDoT, c.normalDamage);
     const float startHeight = number->Owner().Position().y;
-    battle.RunFor(0.6f);
+    battle.Step(kEarly);
+    EXPECT_NEAR(number->Owner().LocalScale().x, c.scale * ApplyEase(c.pop, kEarly / c.popSeconds),
+                0.01f);
+    battle.RunFor(0.6f - kEarly);
     EXPECT_EQ(number->normalTMP->GetText(), ToText(c.damage));
     EXPECT_EQ(number->normalTMP->color, Color::FromHtml(c.colour));
     EXPECT_FLOAT_EQ(number->Owner().LocalScale().x, c.scale);
     EXPECT_NEAR(number->Owner().Position().y - startHeight, 0.3f, 0.02f);
+  }
+}
+
+// Where the labels in the world are drawn this frame, and how tall they are, in world units.
+struct Drawn {
+  float middle, height;
+};
+
+Drawn DrawnLabels() {
+  Stage stage;
+  stage.Begin(Camera::Main()->GetView());
+  WalkScene(stage);
+  float low = kForever, high = -kForever;
+  for (const Stage::QuadRun& run : stage.SortedRuns()) {
+    if (!run.face) continue;
+    for (const Vertex& corner : stage.VerticesOf(run)) {
+      low = std::min(low, corner.position.y);
+      high = std::max(high, corner.position.y);
+    }
+  }
+  return {(low + high) / 2, high - low};
+}
+
+TEST(DamageText, IsDrawnPoppingUpAndRising) {
+  struct Case {
+    float seconds, scale, rise;
+  };
+  const Case cases[] = {{0.15f, 0.5f, 0.075f}, {0.5f, 1, 0.25f}, {0.75f, 1, 0.375f}};
+  BattleWorld battle;
+  const Ref<DamageText> number = DamageTextMgr::Instance()->GetInstance();
+  number->Init(7, {0, 1, 5});
+  const float start = number->Owner().Position().y;
+
+  std::vector<Drawn> drawn;
+  float elapsed = 0;
+  for (const Case& c : cases) {
+    battle.RunFor(c.seconds - elapsed);
+    elapsed = c.seconds;
+    drawn.push_back(DrawnLabels());
+  }
+  const float fullHeight = drawn[1].height;
+  for (int i = 0; i < Count(drawn); ++i) {
+    SCOPED_TRACE(cases[i].seconds);
+    EXPECT_NEAR(drawn[i].middle - start, cases[i].rise, 0.01f);
+    EXPECT_NEAR(drawn[i].height / fullHeight, cases[i].scale, 0.03f);
   }
 }
 

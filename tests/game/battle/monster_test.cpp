@@ -170,8 +170,36 @@ TEST(Monster, DiesOnceIntoAPieceOfDebrisForEachMesh) {
   EXPECT_EQ(world.Level().CurWaveIndex(), 0) << "One kill of the wave's two";
   EXPECT_EQ(world.Spawner().GetAliveMonsterCount(), 0);
   EXPECT_EQ(FindAll<FragmentCube>().size(), pieces);
+  for (const char* effect : {"Smoke", "GoldCoin"}) {
+    const Ref<Object> shown = Object::Find(effect);
+    ASSERT_TRUE(shown) << effect;
+    EXPECT_EQ(shown->Position(), Vec3(0, 0.35f, monster->center->Position().z)) << effect;
+  }
   world.Step();
   EXPECT_FALSE(monster);
+}
+
+// A hit's number is sized against the hit's own attack; a status effect's tick is small and keeps
+// the colour of its effect.
+TEST(Monster, ShowsEachHitAndTickWithItsLook) {
+  struct Case {
+    AttackAbility hit;
+    bool burns;
+    const char* colour;
+    float scale;
+  };
+  const AttackAbility mega{10, 1, 2};
+  for (const Case& c :
+       {Case{mega, false, "#fe4800", 1.1f}, {HitOf(100, {Fire}), true, "#ff0000", 0.65f}}) {
+    BattleWorld world;
+    const auto monster = world.Place(0, 10);
+    monster->BeAttacked(c.hit);
+    world.RunFor(c.burns ? 1.35f : 0.6f);  // The burn's first tick, once the hit's number is gone.
+    const auto numbers = FindAll<DamageText>();
+    ASSERT_EQ(Count(numbers), 1);
+    EXPECT_EQ(numbers.front()->normalTMP->color, Color::FromHtml(c.colour));
+    EXPECT_FLOAT_EQ(numbers.front()->Owner().LocalScale().x, c.scale);
+  }
 }
 
 TEST(Monster, ASkinnedBodyCrumblesIntoEightPieces) {

@@ -172,17 +172,25 @@ TEST(Spawner, AWaveWithoutIdsSaysSoAndNeverEnds) {
   EXPECT_EQ(world.Status(), EGameStatus::Gaming);
 }
 
-TEST(Spawner, ARowWaitsForRoom) {
-  BattleWorld world({.waves = {Wave(1)}});
-  std::vector<Ref<Monster>> wall;
-  for (int x = kFirstColumn; x <= kLastColumn; ++x) wall.push_back(world.Place(x, kBornZ + 0.5f));
-  world.RunFor(1.5f);
-  EXPECT_EQ(Count(Monsters()), kColumnCount);
+// A lone monster waits for a gap; a wave that finds one free cell falls back on a small shape.
+TEST(Spawner, ARowWaitsForRoomAndTakesWhatThereIs) {
+  for (const auto& [amount, wallRows] : {std::pair{1, 1}, {20, 4}}) {
+    SCOPED_TRACE(amount);
+    BattleWorld world({.waves = {Wave(amount)}});
+    std::vector<Ref<Monster>> wall;
+    for (int row = 0; row < wallRows; ++row) {
+      for (int x = kFirstColumn; x <= kLastColumn; ++x) {
+        wall.push_back(world.Place(x, kBornZ + 0.5f + static_cast<float>(row)));
+      }
+    }
+    world.RunFor(1.5f);
+    EXPECT_EQ(Count(Monsters()), Count(wall));
 
-  wall[6]->Owner().SetPosition({2, 0, 10});
-  ASSERT_TRUE(world.RunUntil([] { return Count(Monsters()) > kColumnCount; }, 1));
-  EXPECT_EQ(Monsters().back()->Owner().Position().x, 2);
-  EXPECT_NEAR(Monsters().back()->Owner().Position().z, kBornZ, 0.05);
+    wall[6]->Owner().SetPosition({2, 0, 10});
+    ASSERT_TRUE(world.RunUntil([&] { return Count(Monsters()) > Count(wall); }, 5));
+    EXPECT_EQ(Monsters().back()->Owner().Position().x, 2);
+    EXPECT_NEAR(Monsters().back()->Owner().Position().z, kBornZ, 0.05);
+  }
 }
 
 // Waves on each other's heels are born among the stragglers of the last, some of which are held up.

@@ -59,7 +59,19 @@ TEST(WaveCsv, GivesNoTableWithoutRows) {
 
   world.WriteContent(kFile, "only a header\n");
   EXPECT_FALSE(MonsterMgr::LoadMonsterDataFromCSV(1));
-  EXPECT_THAT(world.TakeErrors(), ElementsAre(StartsWith("CSV文件数据不足: ")));
+  EXPECT_THAT(world.TakeErrors(),
+              ElementsAre("CSV文件数据不足: " + world.ContentFolder() + "/" + kFile));
+}
+
+TEST(WaveCsv, SaysWhatKeptItFromTheFile) {
+  TestWorld world(WorldSetup{});  // Without the shipped content.
+  EXPECT_FALSE(MonsterMgr::LoadMonsterDataFromCSV(1));
+  EXPECT_THAT(world.TakeErrors(),
+              ElementsAre("CSV文件不存在: " + world.ContentFolder() + "/" + kFile));
+
+  world.WriteContent(std::string(kFile) + "/inside", "");  // A folder where the file belongs.
+  EXPECT_FALSE(MonsterMgr::LoadMonsterDataFromCSV(3));
+  EXPECT_THAT(world.TakeErrors(), ElementsAre(StartsWith("加载关卡3的CSV数据失败: ")));
 }
 
 }  // namespace

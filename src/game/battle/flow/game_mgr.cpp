@@ -46,7 +46,7 @@ BattleHud* GameMgr::GamingPanel() {
 
 void GameMgr::GameStart() {
   mCurStatus = EGameStatus::Gaming;
-  mGameStartTime = Time::LocalNow();
+  mGameStartTime = Time::Stopwatch();
   Time::SetScale(1);
 
   if (const Ref<MonsterMgr> spawner = MonsterMgr::Instance()) spawner->Init();
@@ -112,7 +112,7 @@ void GameMgr::Finish(EGameStatus outcome, std::string_view endScreen) {
 }
 
 float GameMgr::SecondsPlayed() const {
-  return static_cast<float>(Time::LocalNow().SecondsSince(mGameStartTime));
+  return static_cast<float>(Time::Stopwatch() - mGameStartTime);
 }
 
 Routine GameMgr::SlowMotionToUI(std::function<void()> rAction) {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/core/clock.h"
 #include "game/battle/flow/battle_hud.h"
 #include "game/services/singleton_mono.h"
 
@@ -50,7 +49,7 @@ class GameMgr final : public Singleton_Mono<GameMgr> {
   float SecondsPlayed() const;
 
   EGameStatus mCurStatus = EGameStatus::None;
-  DateTime mGameStartTime;
+  double mGameStartTime = 0;  // On the host's stopwatch, which a change of the calendar leaves be.
   Ref<BattleHud> mGamingPanel;
 };
 

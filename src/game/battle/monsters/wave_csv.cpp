@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "game/battle/monsters/monster_mgr.h"
 
@@ -27,6 +28,12 @@ std::vector<int> IntegersIn(const std::string& cell) {
   std::vector<int> numbers;
   for (const std::string& entry : SplitArrayString(cell)) numbers.push_back(IntegerIn(entry));
   return numbers;
+}
+
+// Where a designer's export belongs: the first of the content folders, which are searched in order.
+std::string PlaceOfWaveFile() {
+  const std::vector<std::string>& folders = World::Current().Setup().contentFolders;
+  return folders.empty() ? kWaveFile : JoinPath(folders.front(), kWaveFile);
 }
 
 bool IsWaveOfLevel(const CsvLine& line, int level) {
@@ -57,7 +64,7 @@ MonsterWaveCreateInfo ReadWave(const CsvLine& line, int level) {
 Asset<MonsterCreateExcelData> ReadLevel(int level) {
   const std::optional<std::string> path = Resources::Locate(kWaveFile);
   if (!path) {
-    Log::Error("CSV文件不存在: {0}", kWaveFile);
+    Log::Error("CSV文件不存在: {0}", PlaceOfWaveFile());
     return {};
   }
   std::vector<CsvLine> lines = ReadCSVFile(*path);
