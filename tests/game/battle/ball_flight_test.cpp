@@ -43,7 +43,7 @@ TEST(BallFlight, ABounceTurnsTheBallButItsOldStepIsStillMade) {
     const Ref<BaseBullet> ball = battle.Give({Normal});
     ball->backToPlayer = ball->isCollision = when == kCameHomeLastShot;
     battle.Launch(ball, {4.4f, 5}, {0.6f, 0.8f});
-    ball->backToPlayer = when == kHomeward;
+    if (when == kHomeward) ball->backToPlayer = true;
     battle.FixedSteps(1);
     SCOPED_TRACE(when);
     EXPECT_TRUE(ball->isCollision);
