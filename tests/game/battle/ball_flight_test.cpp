@@ -160,10 +160,11 @@ TEST(BallFlight, HangsInTheAirWhileTheBattleIsPaused) {
   EXPECT_EQ(ball->Owner().Position().z, 5);
 }
 
-TEST(BallFlight, ALevelShotIsCaughtAfterOneBounce) {
+TEST(BallFlight, ALevelShotIsCaughtAfterOneBounceAndWaitsBehindTheOthers) {
   BallWorld battle;
   const Ref<BaseBullet> ball = battle.Launch(battle.Give({Normal}), {0, 0}, {1, 0});
   EXPECT_TRUE(battle.RunUntil([&] { return battle.IsQueued(ball); }, 1));
+  EXPECT_EQ(battle.Shooter().CurrentBullets().back(), ball);
 }
 
 TEST(BallFlight, ABallRemovedAsItArrivesIsNotQueued) {

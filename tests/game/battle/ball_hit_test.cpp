@@ -221,6 +221,26 @@ TEST(Laser, WeakensWithDistanceAndCompletesEvenInAPause) {
   EXPECT_FALSE(Object::Find("Laser"));
 }
 
+// Each target takes less than the one before it, but never less than a twentieth of the first.
+TEST(Laser, FallsOffNoFurtherThanAFloor) {
+  BallWorld battle;
+  const Ref<Monster> struck = battle.Place(0, 8);
+  Monsters crowd;
+  for (int z = 1; z <= 19; ++z) {
+    if (z != 8) crowd.push_back(battle.Place(0, z));
+  }
+  for (const int x : {-4, -3, -2, -1, 1, 2, 3, 4}) crowd.push_back(battle.Place(x, 8));
+  battle.Skills().ShootLaserMonster(struck, /*max=*/true, HitOf(100));
+  battle.RunFor(0.35f);
+
+  std::vector<int> losses = Losses(crowd);
+  std::ranges::sort(losses, std::greater());
+  EXPECT_EQ(battle.Lost(struck), 100);
+  EXPECT_EQ(losses.front(), 85);
+  EXPECT_THAT(losses, Each(testing::Ge(5)));
+  EXPECT_THAT(std::vector(losses.end() - 4, losses.end()), Each(5));
+}
+
 TEST(Laser, CrossesTheLaneSometimesFromLevelThreeAndAlwaysFromFive) {
   struct Case {
     int level, fewest, most;

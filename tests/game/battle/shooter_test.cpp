@@ -99,6 +99,13 @@ TEST(Shooter, TheAimLineReflectsUntilItsLengthOrItsCastsRunOut) {
   battle.Step();
   EXPECT_EQ(Count(AimLine().points), 3);
   EXPECT_THAT(AimLine().points.back(), IsNear(Vec3(-4.5f, 0.5f, 18)));
+
+  // A monster in the way turns the line as a wall does.
+  const Ref<Monster> monster = battle.Place(3, 4);
+  battle.Step();
+  const Vec3 corner = AimLine().points.at(1);
+  EXPECT_LT(corner.z, 4);
+  EXPECT_LT(glm::distance(Vec3(corner.x, 0, corner.z), monster->Owner().Position()), 1);
 }
 
 TEST(Shooter, AMiniBallBringsABurstOfClonesThatNobodyOwns) {
@@ -109,12 +116,15 @@ TEST(Shooter, AMiniBallBringsABurstOfClonesThatNobodyOwns) {
 
   const auto flying = FindAll<BaseBullet>();
   EXPECT_EQ(Count(flying), 6);
+  float widest = 0;
   for (const Ref<BaseBullet> ball : flying) {
     EXPECT_EQ(ball->isSplitBullet, ball != mini);
     EXPECT_EQ(ball->Level(), 3);
     EXPECT_EQ(ball->moveDir, kForward);
     EXPECT_LE(std::abs(ball->Owner().Position().x), 0.7f);
+    widest = std::max(widest, std::abs(ball->Owner().Position().x));
   }
+  EXPECT_GT(widest, 0.35f) << "The burst spreads over the 0.7 units on either side";
 
   battle.Shooter().SetCanControl(false);
   EXPECT_TRUE(battle.RunUntil([] { return ShootManager::GetBulletCount() == 0; }, 5));
