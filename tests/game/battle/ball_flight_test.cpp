@@ -139,12 +139,12 @@ TEST(BallFlight, ABallPastTheEdgesOfTheFieldIsCalledBack) {
     bool out;
   };
   for (const auto& [from, direction, out] : {Case{{10, 0}, {1, 0}, false},
-                                            {{10.01f, 0}, {1, 0}, true},
-                                            {{-10, -10}, {-1, -1}, false},
-                                            {{-10.01f, 0}, {-1, 0}, true},
-                                            {{0, -10.01f}, {0, -1}, true},
-                                            {{0, 30}, {0, 1}, false},
-                                            {{0, 30.01f}, {0, 1}, true}}) {
+                                             {{10.01f, 0}, {1, 0}, true},
+                                             {{-10, -10}, {-1, -1}, false},
+                                             {{-10.01f, 0}, {-1, 0}, true},
+                                             {{0, -10.01f}, {0, -1}, true},
+                                             {{0, 30}, {0, 1}, false},
+                                             {{0, 30.01f}, {0, 1}, true}}) {
     BallWorld battle;
     const Ref<BaseBullet> ball = battle.Launch(battle.Give({Normal}), from, direction);
     battle.FixedSteps(1);

@@ -22,10 +22,6 @@ SkillBallInfo& BallWorld::Row(BulletType type) {
   return const_cast<SkillBallInfo&>(*Skills().GetSkillInfoByType(type));
 }
 
-void BallWorld::SetValue(BulletType type, int value) {
-  std::ranges::fill(Row(type).LevelValues, value);
-}
-
 Ref<BaseBullet> BallWorld::Give(const std::vector<BulletType>& types, int level) {
   const int index = Count(Shooter().AllBullets());
   Shooter().GetBullet(types, level);
