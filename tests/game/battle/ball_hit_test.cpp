@@ -225,6 +225,15 @@ TEST(Laser, FallsOffNoFurtherThanAFloor) {
   EXPECT_THAT(std::vector(losses.end() - 4, losses.end()), Each(5));
 }
 
+TEST(Laser, ALaserBallsBeamsDealItsLevelValueInPercent) {
+  BallWorld battle;
+  SetLevelValue(Laser, 40);
+  const Ref<Monster> struck = battle.Place(0, 8), behind = battle.Place(0, 10);
+  Hits(Hovering({Laser}), struck, 1);
+  battle.RunFor(0.35f);
+  EXPECT_THAT(Losses({struck, behind}), ElementsAre(100 + 40, 34));
+}
+
 TEST(Laser, CrossesTheLaneSometimesFromLevelThreeAndAlwaysFromFive) {
   struct Case {
     int level, fewest, most;

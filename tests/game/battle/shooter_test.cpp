@@ -198,6 +198,10 @@ TEST(Inventory, CountsBallsByWhatTheyCarry) {
   battle.Step();
   EXPECT_FALSE(laser);
   EXPECT_EQ(shooter.GetAvailableForMixBulletCount(), 1);
+
+  battle.Give({Ice}, 3);
+  battle.Give({Ice}, 2);
+  EXPECT_EQ(shooter.GetBulletLevel(Ice), 2) << "The newest ball's";
 }
 
 TEST(ChoicePool, OffersAMixOfTwoMixableBallsFromTheFifthClearedWave) {
