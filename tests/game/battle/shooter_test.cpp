@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/lists.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/scene.h"
@@ -217,6 +218,23 @@ TEST(ChoicePool, OffersAMixOfTwoMixableBallsFromTheFifthClearedWave) {
   EXPECT_THAT(shooter.GetChoosePool(), Contains(Normal));
   shooter.RemoveBullet(second);
   EXPECT_THAT(shooter.GetChoosePool(), Not(Contains(Normal)));
+}
+
+TEST(ChoicePool, RecommendsEachHerosOwnTypes) {
+  const std::vector<std::vector<BulletType>> recommended{
+      {Fire, FireMax, Ice, IceMax, Electric, ElectricMax, Poison, PoisonMax},
+      {Penetrate, BulletType::Split, Speed, Mini},
+      {Crit, Penetrate, Speed, Laser},
+      {Poison, PoisonMax, Heal, BulletType::Split},
+      {Electric, ElectricMax, Speed, Laser}};
+  for (int hero = 0; hero < Count(recommended); ++hero) {
+    BallWorld battle({.hero = hero});
+    for (int value = 0; value < kBulletTypeCount; ++value) {
+      const auto type = static_cast<BulletType>(value);
+      EXPECT_EQ(ShootManager::ShowRecommendObj(type), Holds(At(recommended, hero), type))
+          << "Hero " << hero << ", " << EnumName(type);
+    }
+  }
 }
 
 TEST(ChoicePool, DrawsThreeDistinctOffersFromTheWholePool) {
