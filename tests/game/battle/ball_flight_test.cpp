@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/game_time.h"
@@ -29,20 +30,57 @@ float FarWall() {
   return Physics::CastRay({0, 0.5f, 0}, kForward, 100, BallWorld::Shooter().backMask)->point.z;
 }
 
+// A ball on its way home grazes the walls unturned. One that came home last time starts afresh.
 TEST(BallFlight, ABounceTurnsTheBallButItsOldStepIsStillMade) {
-  BallWorld battle;
-  const Ref<BaseBullet> ball = battle.Launch(battle.Give({Normal}), {4.4f, 5}, {0.6f, 0.8f});
-  battle.FixedSteps(1);
-  EXPECT_TRUE(ball->isCollision);
-  EXPECT_NEAR(ball->moveDir.x, -0.6f, 1e-5f);
-  EXPECT_NEAR(ball->moveDir.z, 0.8f, 1e-5f);
-  EXPECT_NEAR(ball->Owner().Position().x, kSideWall - 0.01f + 0.6f * StepOf(*ball), 1e-4f);
+  enum When { kFresh, kCameHomeLastShot, kHomeward };
+  struct Case {
+    When when;
+    float dirX, x;
+  };
+  for (const auto [when, dirX, x] : {Case{kFresh, -0.6f, kSideWall - 0.01f},
+                                     {kCameHomeLastShot, -0.6f, kSideWall - 0.01f},
+                                     {kHomeward, 0.6f, 4.4f}}) {
+    BallWorld battle;
+    const Ref<BaseBullet> ball = battle.Give({Normal});
+    ball->backToPlayer = ball->isCollision = when == kCameHomeLastShot;
+    battle.Launch(ball, {4.4f, 5}, {0.6f, 0.8f});
+    if (when == kHomeward) ball->backToPlayer = true;
+    battle.FixedSteps(1);
+    SCOPED_TRACE(when);
+    EXPECT_TRUE(ball->isCollision);
+    EXPECT_NEAR(ball->moveDir.x, dirX, 1e-5f);
+    EXPECT_NEAR(ball->moveDir.z, 0.8f, 1e-5f);
+    EXPECT_NEAR(ball->Owner().Position().x, x + 0.6f * StepOf(*ball), 1e-4f);
+  }
+}
+
+// The count starts again when the ball comes home.
+TEST(BallFlight, EachMonsterOfARallySoundsHigherUpToThreefold) {
+  struct Case {
+    int earlierHits;
+    float pitch;
+  };
+  for (const auto [earlierHits, pitch] :
+       {Case{0, 1.08f}, {1, 1.16f}, {23, 2.92f}, {24, 3}, {40, 3}}) {
+    BallWorld battle;
+    battle.Place(0, 6);
+    const Ref<BaseBullet> ball = battle.Launch(battle.Give({Normal}), {0, 4}, {0, 1});
+    ball->monsterHitCount = earlierHits;
+    ASSERT_TRUE(battle.RunUntil([&] { return ball->monsterHitCount > earlierHits; }, 1));
+    const auto& voices = Mixer::Current().Voices();
+    const auto hit = std::ranges::find(voices, "Sounds/HitMonster",
+                                       [](const Voice& voice) { return voice.clip->resourcePath; });
+    ASSERT_NE(hit, voices.end());
+    EXPECT_NEAR(hit->Pitch(), pitch, 1e-4f) << earlierHits << " hits before";
+  }
 }
 
 TEST(BallFlight, ReboundsOffAMonsterAndIsCaughtByTheHero) {
   BallWorld battle;
   const Ref<Monster> monster = battle.Place(0, 6);
-  const Ref<BaseBullet> ball = battle.Launch(battle.Give({Normal}), {0, -1.5f}, {0, 1});
+  const Ref<BaseBullet> ball = battle.Give({Normal});
+  ball->isCollision = true;  // As it was when it last came home.
+  battle.Launch(ball, {0, -1.5f}, {0, 1});
 
   // On its way out it flies through the hero, since it has touched nothing yet.
   ASSERT_TRUE(battle.RunUntil([&] { return ball->monsterHitCount == 1; }, 2));
@@ -95,6 +133,26 @@ TEST(BallFlight, LeavingTheFieldQueuesAnOwnedBallAndDestroysAClone) {
   EXPECT_EQ(Count(battle.Shooter().CurrentBullets()), queued + 1);
 }
 
+// Each ball takes a step in the direction it is sent, and is then seen to be inside or out.
+TEST(BallFlight, ABallPastTheEdgesOfTheFieldIsCalledBack) {
+  struct Case {
+    Vec2 from, direction;
+    bool out;
+  };
+  for (const auto& [from, direction, out] : {Case{{10, 0}, {1, 0}, false},
+                                             {{10.01f, 0}, {1, 0}, true},
+                                             {{-10, -10}, {-1, -1}, false},
+                                             {{-10.01f, 0}, {-1, 0}, true},
+                                             {{0, -10.01f}, {0, -1}, true},
+                                             {{0, 30}, {0, 1}, false},
+                                             {{0, 30.01f}, {0, 1}, true}}) {
+    BallWorld battle;
+    const Ref<BaseBullet> ball = battle.Launch(battle.Give({Normal}), from, direction);
+    battle.FixedSteps(1);
+    EXPECT_EQ(battle.IsQueued(ball), out) << from.x << ", " << from.y;
+  }
+}
+
 TEST(BallFlight, HangsInTheAirWhileTheBattleIsPaused) {
   BallWorld battle;
   const Ref<BaseBullet> ball = battle.Launch(battle.Give({Normal}), {1, 5}, {0, 1});
@@ -103,10 +161,11 @@ TEST(BallFlight, HangsInTheAirWhileTheBattleIsPaused) {
   EXPECT_EQ(ball->Owner().Position().z, 5);
 }
 
-TEST(BallFlight, ALevelShotIsCaughtAfterOneBounce) {
+TEST(BallFlight, ALevelShotIsCaughtAfterOneBounceAndWaitsBehindTheOthers) {
   BallWorld battle;
   const Ref<BaseBullet> ball = battle.Launch(battle.Give({Normal}), {0, 0}, {1, 0});
   EXPECT_TRUE(battle.RunUntil([&] { return battle.IsQueued(ball); }, 1));
+  EXPECT_EQ(battle.Shooter().CurrentBullets().back(), ball);
 }
 
 TEST(BallFlight, ABallRemovedAsItArrivesIsNotQueued) {

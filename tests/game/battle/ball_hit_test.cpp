@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle_probes.h"
 #include "engine/graphics/effects/lightning_line.h"
 #include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/scene.h"
@@ -24,23 +25,6 @@ Monsters PlaceAll(std::initializer_list<Vec2> cells) {
   return monsters;
 }
 
-std::vector<int> Losses(const Monsters& monsters) {
-  std::vector<int> losses;
-  for (const Ref<Monster> monster : monsters) losses.push_back(BallWorld::Lost(monster));
-  return losses;
-}
-
-// What each of so many hits takes.
-std::vector<int> Hits(Ref<BaseBullet> ball, Ref<Monster> monster, int count) {
-  std::vector<int> hits;
-  for (int i = 0; i < count; ++i) {
-    const int before = BallWorld::Lost(monster);
-    ball->CollisionEvent(*monster);
-    hits.push_back(BallWorld::Lost(monster) - before);
-  }
-  return hits;
-}
-
 // In play, and out of everything's way.
 Ref<BaseBullet> Hovering(const std::vector<BulletType>& types, int level = 1) {
   return BallWorld::Launch(BallWorld::Give(types, level), {0, 2}, {0, 0});
@@ -50,7 +34,7 @@ int Bolts() { return Count(FindAll<LightningLine>()); }
 
 TEST(BallHit, ACritBallMultipliesOneHitInFive) {
   BallWorld battle;
-  battle.SetValue(Crit, 150);
+  SetLevelValue(Crit, 150);
   const std::vector<int> hits = Hits(Hovering({Crit}), battle.Place(0, 8), 300);
   EXPECT_THAT(hits, Each(AnyOf(100, 150)));
   EXPECT_NEAR(std::ranges::count(hits, 150), 60, 20);
@@ -72,7 +56,7 @@ TEST(BallHit, CriticalStatsAddUpFromNothing) {
        {Case{Crit, 0, 0.2f, 1.5f}, Case{Crit, 5, 0.2f, 2}, Case{Normal, 1, 0.25f, 0},
         Case{Normal, 3, 0.75f, 1}, Case{Normal, 15, 0.9f, 2.5f}}) {
     BallWorld battle({.hero = 2, .heroLevel = heroLevel});
-    battle.SetValue(Crit, 150);
+    SetLevelValue(Crit, 150);
     const BallHit hit(*Hovering({type}));
     const CriticalStats stats = hit.ApplyHeroCriticalBonuses(hit.CalculateCriticalStats());
     EXPECT_FLOAT_EQ(stats.crit, crit) << EnumName(type) << " at hero level " << heroLevel;
@@ -88,7 +72,7 @@ TEST(BallHit, AHealBallRestoresATwentiethByChance) {
   Hits(Hovering({Heal}), monster, 20);
   EXPECT_EQ(battle.TheHero().CurHP(), 500);
 
-  battle.SetValue(Heal, 100);
+  SetLevelValue(Heal, 100);
   Hits(Hovering({Heal}), monster, 1);
   EXPECT_EQ(battle.TheHero().CurHP(), 550);
   EXPECT_TRUE(Object::Find("HealEff"));
@@ -96,7 +80,7 @@ TEST(BallHit, AHealBallRestoresATwentiethByChance) {
 
 TEST(BallHit, ASplitBallDealsItsShareAndReleasesOneCloneAShot) {
   BallWorld battle;
-  battle.SetValue(BulletType::Split, 50);
+  SetLevelValue(BulletType::Split, 50);
   const Ref<Monster> monster = battle.Place(0, 8);
   const Ref<BaseBullet> ball = Hovering({BulletType::Split, Speed}, 3);
   EXPECT_THAT(Hits(ball, monster, 2), ElementsAre(60, 60));
@@ -119,7 +103,7 @@ TEST(BallHit, ASplitBallDealsItsShareAndReleasesOneCloneAShot) {
 
 TEST(BallHit, ABlastDealsDoubleToAllNearbyAndTheStruckMonsterToo) {
   BallWorld battle;
-  battle.SetValue(FireMax, 100);
+  SetLevelValue(FireMax, 100);
   const Monsters monsters = PlaceAll({{0, 8}, {1, 9}, {3, 8}});
   Hits(Hovering({FireMax}), monsters[0], 1);
   EXPECT_THAT(Losses(monsters), ElementsAre(300, 200, 0));
@@ -140,7 +124,7 @@ TEST(BallHit, StrongIceHitsTwiceOneTimeInFive) {
 
 TEST(BallHit, PoisonSpreadsToSoManyNeighboursThatHaveNoneYet) {
   BallWorld battle;
-  battle.SetValue(PoisonMax, 2);
+  SetLevelValue(PoisonMax, 2);
   const Ref<Monster> struck = battle.Place(0, 8), distant = battle.Place(4, 8);
   const Monsters neighbours = PlaceAll({{1, 8}, {-1, 8}, {0, 9}});
   const Ref<BaseBullet> ball = Hovering({PoisonMax});
@@ -162,7 +146,7 @@ TEST(ElectricChain, HopsAsOftenAsTheBallAllowsAndThenHurtsAllItReached) {
                                                    {Electric, 5, 50, {140, 70, 70, 0, 0}},
                                                    {ElectricMax, 1, 3, {100, 100, 100, 100, 0}}}) {
     BallWorld battle;
-    battle.SetValue(type, value);
+    SetLevelValue(type, value);
     battle.Skills().electricCheckRange = 1;
     const Monsters line = PlaceAll({{0, 8}, {0, 9}, {0, 10}, {0, 11}, {0, 12}});
     Hits(Hovering({type}, level), line[0], 1);
@@ -221,12 +205,41 @@ TEST(Laser, WeakensWithDistanceAndCompletesEvenInAPause) {
   EXPECT_FALSE(Object::Find("Laser"));
 }
 
+// Each target takes less than the one before it, but never less than a twentieth of the first.
+TEST(Laser, FallsOffNoFurtherThanAFloor) {
+  BallWorld battle;
+  const Ref<Monster> struck = battle.Place(0, 8);
+  Monsters crowd;
+  for (int z = 1; z <= 19; ++z) {
+    if (z != 8) crowd.push_back(battle.Place(0, z));
+  }
+  for (const int x : {-4, -3, -2, -1, 1, 2, 3, 4}) crowd.push_back(battle.Place(x, 8));
+  battle.Skills().ShootLaserMonster(struck, /*max=*/true, HitOf(100));
+  battle.RunFor(0.35f);
+
+  std::vector<int> losses = Losses(crowd);
+  std::ranges::sort(losses, std::greater());
+  EXPECT_EQ(battle.Lost(struck), 100);
+  EXPECT_EQ(losses.front(), 85);
+  EXPECT_THAT(losses, Each(testing::Ge(5)));
+  EXPECT_THAT(std::vector(losses.end() - 4, losses.end()), Each(5));
+}
+
+TEST(Laser, ALaserBallsBeamsDealItsLevelValueInPercent) {
+  BallWorld battle;
+  SetLevelValue(Laser, 40);
+  const Ref<Monster> struck = battle.Place(0, 8), behind = battle.Place(0, 10);
+  Hits(Hovering({Laser}), struck, 1);
+  battle.RunFor(0.35f);
+  EXPECT_THAT(Losses({struck, behind}), ElementsAre(100 + 40, 34));
+}
+
 TEST(Laser, CrossesTheLaneSometimesFromLevelThreeAndAlwaysFromFive) {
   struct Case {
     int level, fewest, most;
   };
   BallWorld battle;
-  battle.SetValue(Laser, 100);
+  SetLevelValue(Laser, 100);
   const Ref<Monster> struck = battle.Place(0, 8);
   for (const auto [level, fewest, most] : {Case{2, 0, 0}, {3, 10, 30}, {5, 40, 40}}) {
     const int before = Count(FindAll<LineRenderer>());

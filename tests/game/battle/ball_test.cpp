@@ -62,6 +62,7 @@ TEST(Ball, ALevelAboveTheTopCountsAsTheTop) {
   EXPECT_TRUE(ball->IsMaxLevel());
   ball->LevelUp();
   EXPECT_EQ(ball->Level(), 6);
+  EXPECT_EQ(battle.Give({Normal})->Level(), 1) << "The hero raises only elemental balls";
 }
 
 TEST(Ball, FastTypesGainSpeedWithTheirLevel) {

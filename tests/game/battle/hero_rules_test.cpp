@@ -31,15 +31,12 @@ Ref<BaseBullet> Ball(const Types& types) {
 }
 
 // The damage of each of so many hits, in units of the ball's attack.
-std::vector<double> Hits(const Types& types, int count) {
+std::vector<double> HitsInAttacks(const Types& types, int count) {
   DamageTextMgr::Instance()->isOpenDamageText = false;
   const Ref<BaseBullet> ball = Ball(types);
-  const Ref<Monster> monster = BattleWorld::Place(0, 10, 1'000'000'000);
   std::vector<double> hits;
-  for (int i = 0; i < count; ++i) {
-    const int before = monster->Stats().HP;
-    ball->CollisionEvent(*monster);
-    hits.push_back(static_cast<double>(before - monster->Stats().HP) / ball->attack);
+  for (const int hit : Hits(ball, BattleWorld::Place(0, 10, 1'000'000'000), count)) {
+    hits.push_back(static_cast<double>(hit) / ball->attack);
   }
   return hits;
 }
@@ -47,7 +44,7 @@ std::vector<double> Hits(const Types& types, int count) {
 // Sorted. The Crit type's own multiplier is 2.
 std::vector<double> CriticalHits(const Types& types) {
   SetLevelValue(Crit, 200);
-  std::vector<double> hits = Hits(types, kSamples);
+  std::vector<double> hits = HitsInAttacks(types, kSamples);
   std::erase(hits, 1.0);
   std::ranges::sort(hits);
   return hits;
@@ -71,10 +68,9 @@ Ref<BaseBullet> StartChain(const Monsters& crowd, BulletType type, int evolvedHo
   return ball;
 }
 
-// Of the monsters that were hurt, sorted.
-std::vector<int> Losses(const Monsters& crowd) {
-  std::vector<int> losses;
-  for (const Ref<Monster>& monster : crowd) losses.push_back(BattleWorld::Lost(monster));
+// What the monsters that were hurt have lost, smallest first.
+std::vector<int> HurtLosses(const Monsters& crowd) {
+  std::vector<int> losses = Losses(crowd);
   std::erase(losses, 0);
   std::ranges::sort(losses);
   return losses;
@@ -128,7 +124,7 @@ Measure SpeedOf(const Types& types) {
 }
 
 Measure DamageOf(const Types& types) {
-  return [=](BattleWorld&) { return Hits(types, 1).front(); };
+  return [=](BattleWorld&) { return HitsInAttacks(types, 1).front(); };
 }
 
 Measure CritChanceOf(const Types& types) {
@@ -164,7 +160,7 @@ double FireInterval(BattleWorld& world) {
 
 double DamageAmongTwentyFiveBalls(BattleWorld&) {
   for (int i = 0; i < 24; ++i) Ball({Normal});
-  return Hits({Normal}, 1).front();
+  return HitsInAttacks({Normal}, 1).front();
 }
 
 double FusionHealChance(BattleWorld& world) {
@@ -206,9 +202,9 @@ double CritChainVictims(BattleWorld& world) {
   Monsters neighbours;
   for (const float x : {-2, -1, 0, 1, 2}) neighbours.push_back(world.Place(x, 11));
   world.RunFor(2);
-  Hits({Normal}, 20);
+  HitsInAttacks({Normal}, 20);
   world.RunFor(0.3f);
-  return Count(Losses(neighbours));
+  return Count(HurtLosses(neighbours));
 }
 
 double PlagueReach(BattleWorld& world) {
@@ -230,14 +226,14 @@ Measure HopsOf(BulletType type) {
     const Monsters crowd = Crowd(12);
     StartChain(crowd, type);
     world.RunFor(1.5f);
-    return Count(Losses(crowd));
+    return Count(HurtLosses(crowd));
   };
 }
 
 double SecondsForFourHops(BattleWorld& world) {
   const Monsters crowd = Crowd(12);
   StartChain(crowd, Electric);
-  return SecondsUntil(world, [&] { return !Losses(crowd).empty(); });
+  return SecondsUntil(world, [&] { return !HurtLosses(crowd).empty(); });
 }
 
 // Only storms go on hurting once the chain of eight hops is over.
@@ -247,14 +243,14 @@ double StormsOfEightHops(BattleWorld& world) {
   world.RunFor(1.5f);
   for (const Ref<Monster>& monster : crowd) monster->Init({BattleWorld::kMonsterHealth, 0});
   world.RunFor(1);
-  return Count(Losses(crowd));
+  return Count(HurtLosses(crowd));
 }
 
 double ChainDamage(BattleWorld& world) {
   const Monsters crowd = Crowd(12);
   const Ref<BaseBullet> ball = StartChain(crowd, Electric);
   world.RunFor(1.5f);
-  return static_cast<double>(Losses(crowd).at(0)) / ball->attack;
+  return static_cast<double>(HurtLosses(crowd).at(0)) / ball->attack;
 }
 
 // A chain's hits land together, and are far larger than those of its storms.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/lists.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/scene.h"
@@ -99,6 +100,13 @@ TEST(Shooter, TheAimLineReflectsUntilItsLengthOrItsCastsRunOut) {
   battle.Step();
   EXPECT_EQ(Count(AimLine().points), 3);
   EXPECT_THAT(AimLine().points.back(), IsNear(Vec3(-4.5f, 0.5f, 18)));
+
+  // A monster in the way turns the line as a wall does.
+  const Ref<Monster> monster = battle.Place(3, 4);
+  battle.Step();
+  const Vec3 corner = AimLine().points.at(1);
+  EXPECT_LT(corner.z, 4);
+  EXPECT_LT(glm::distance(Vec3(corner.x, 0, corner.z), monster->Owner().Position()), 1);
 }
 
 TEST(Shooter, AMiniBallBringsABurstOfClonesThatNobodyOwns) {
@@ -109,12 +117,15 @@ TEST(Shooter, AMiniBallBringsABurstOfClonesThatNobodyOwns) {
 
   const auto flying = FindAll<BaseBullet>();
   EXPECT_EQ(Count(flying), 6);
+  float widest = 0;
   for (const Ref<BaseBullet> ball : flying) {
     EXPECT_EQ(ball->isSplitBullet, ball != mini);
     EXPECT_EQ(ball->Level(), 3);
     EXPECT_EQ(ball->moveDir, kForward);
     EXPECT_LE(std::abs(ball->Owner().Position().x), 0.7f);
+    widest = std::max(widest, std::abs(ball->Owner().Position().x));
   }
+  EXPECT_GT(widest, 0.35f) << "The burst spreads over the 0.7 units on either side";
 
   battle.Shooter().SetCanControl(false);
   EXPECT_TRUE(battle.RunUntil([] { return ShootManager::GetBulletCount() == 0; }, 5));
@@ -188,6 +199,10 @@ TEST(Inventory, CountsBallsByWhatTheyCarry) {
   battle.Step();
   EXPECT_FALSE(laser);
   EXPECT_EQ(shooter.GetAvailableForMixBulletCount(), 1);
+
+  battle.Give({Ice}, 3);
+  battle.Give({Ice}, 2);
+  EXPECT_EQ(shooter.GetBulletLevel(Ice), 2) << "The newest ball's";
 }
 
 TEST(ChoicePool, OffersAMixOfTwoMixableBallsFromTheFifthClearedWave) {
@@ -203,6 +218,23 @@ TEST(ChoicePool, OffersAMixOfTwoMixableBallsFromTheFifthClearedWave) {
   EXPECT_THAT(shooter.GetChoosePool(), Contains(Normal));
   shooter.RemoveBullet(second);
   EXPECT_THAT(shooter.GetChoosePool(), Not(Contains(Normal)));
+}
+
+TEST(ChoicePool, RecommendsEachHerosOwnTypes) {
+  const std::vector<std::vector<BulletType>> recommended{
+      {Fire, FireMax, Ice, IceMax, Electric, ElectricMax, Poison, PoisonMax},
+      {Penetrate, BulletType::Split, Speed, Mini},
+      {Crit, Penetrate, Speed, Laser},
+      {Poison, PoisonMax, Heal, BulletType::Split},
+      {Electric, ElectricMax, Speed, Laser}};
+  for (int hero = 0; hero < Count(recommended); ++hero) {
+    BallWorld battle({.hero = hero});
+    for (int value = 0; value < kBulletTypeCount; ++value) {
+      const auto type = static_cast<BulletType>(value);
+      EXPECT_EQ(ShootManager::ShowRecommendObj(type), Holds(At(recommended, hero), type))
+          << "Hero " << hero << ", " << EnumName(type);
+    }
+  }
 }
 
 TEST(ChoicePool, DrawsThreeDistinctOffersFromTheWholePool) {

@@ -23,10 +23,6 @@ BallWorld::BallWorld(const BattleSetup& setup)
 
 const SkillBallInfo& BallWorld::Row(BulletType type) { return *Skills().GetSkillInfoByType(type); }
 
-void BallWorld::SetValue(BulletType type, int value) {
-  EditSkillRow(type, [&](SkillBallInfo& row) { std::ranges::fill(row.LevelValues, value); });
-}
-
 Ref<BaseBullet> BallWorld::Give(const std::vector<BulletType>& types, int level) {
   const int index = Count(Shooter().AllBullets());
   Shooter().GetBullet(types, level);

@@ -19,7 +19,6 @@ class BallWorld : public BattleWorld {
   static SkillDamageManager& Skills() { return *SkillDamageManager::Instance(); }
 
   static const SkillBallInfo& Row(BulletType type);
-  static void SetValue(BulletType type, int value);  // At every level (see skill_rows.h).
 
   // A new owned ball, at the end of the queue.
   static Ref<BaseBullet> Give(const std::vector<BulletType>& types, int level = 1);

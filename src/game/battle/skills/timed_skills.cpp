@@ -14,6 +14,7 @@
 #include "game/battle/hero/hero_rules.h"
 #include "game/battle/skills/skill_damage_manager.h"
 #include "game/battle/skills/targets.h"
+#include "game/battle/visuals/lightning_effect_manager.h"
 #include "game/sound/feedback_manager.h"
 
 namespace Quarrow {
@@ -72,9 +73,7 @@ class Chain {
 
 // The lightning manager may destroy a bolt at any time.
 Ref<Object> MakeBolt(Vec3 position, Ref<Object> target) {
-  const Ref<LightningLine> bolt = Instantiate(ShootManager::Instance()->lightingRenderer, position);
-  if (target) bolt->SetTarget(target);
-  return bolt->Owner();
+  return MakeLightning(ShootManager::Instance()->lightingRenderer, position, target)->Owner();
 }
 
 // Draws the bolt's tail in to its head, and then destroys it.

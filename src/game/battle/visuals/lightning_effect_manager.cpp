@@ -16,6 +16,12 @@ constexpr int kFramesBetweenSweeps = 60;
 
 }  // namespace
 
+Ref<LightningLine> MakeLightning(Ref<LightningLine> prefab, Vec3 position, Ref<Object> target) {
+  const Ref<LightningLine> bolt = Instantiate(prefab, position);
+  if (target) bolt->SetTarget(target);
+  return bolt;
+}
+
 Ref<LightningEffectManager> LightningEffectManager::EnsureInstance() {
   if (!Instance()) Object::Create("LightningEffectManager")->Add<LightningEffectManager>();
   return Instance();
@@ -35,8 +41,7 @@ Ref<LightningLine> LightningEffectManager::CreateManagedEffect(Ref<LightningLine
                                                                Vec3 position, Ref<Object> target,
                                                                float autoDestroyTime) {
   if (!prefab) return {};
-  const Ref<LightningLine> effect = Instantiate(prefab, position);
-  if (target) effect->SetTarget(target);
+  const Ref<LightningLine> effect = MakeLightning(prefab, position, target);
   RegisterEffect(effect);
   StartRoutine(DestroyAfter(effect, autoDestroyTime));
   return effect;

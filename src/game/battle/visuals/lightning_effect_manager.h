@@ -10,11 +10,15 @@ namespace Quarrow {
 
 class LightningLine;
 
+// A copy of the template from `position` to `target`, or to the bolt's own reach without one. No
+// one looks after it: its maker destroys it, unless a halted battle does first.
+Ref<LightningLine> MakeLightning(Ref<LightningLine> prefab, Vec3 position, Ref<Object> target);
+
 class LightningEffectManager final : public Singleton_Mono<LightningEffectManager> {
  public:
   static Ref<LightningEffectManager> EnsureInstance();
 
-  // Empty without a template.
+  // A bolt that the manager destroys after its time. Empty without a template.
   Ref<LightningLine> CreateManagedEffect(Ref<LightningLine> prefab, Vec3 position,
                                          Ref<Object> target, float autoDestroyTime);
   void DestroyEffect(Ref<LightningLine> effect);
