@@ -28,9 +28,9 @@ bool PoolEffect::Advance() { return TimerFires(mCountTime, kPooledEffectSeconds)
 
 void EffectMgr::Describe(Schema<EffectMgr>& s) {
   s.Include<Singleton_Mono>();
-  s.Setting("particleEffectLifetime", &EffectMgr::particleEffectLifetime).Tooltip("秒");
+  s.Setting("particleEffectLifetime", &EffectMgr::particleEffectLifetime).Tooltip("单位为秒");
   s.Setting("particleEffectPrefabs", &EffectMgr::particleEffectPrefabs)
-      .Tooltip("HitBreak, Smoke, GoldCoin");
+      .Tooltip("依次为 HitBreak、Smoke、GoldCoin");
   s.Setting("poolEffectPrefabs", &EffectMgr::poolEffectPrefabs).Tooltip("顺序相同");
   s.Setting("normalMergeEffectPrefab", &EffectMgr::normalMergeEffectPrefab);
   s.Setting("fiveLevelMergeEffectPrefab", &EffectMgr::fiveLevelMergeEffectPrefab);
