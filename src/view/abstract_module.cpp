@@ -4,9 +4,9 @@ namespace Quarrow::NorvaneView {
 
 void NV_AbstractModule::Describe(Schema<NV_AbstractModule>& s) {
   s.Setting("prioritylevel", &NV_AbstractModule::prioritylevel)
-      .Tooltip("Among a view's modules, smaller values run first");
+      .Tooltip("在一个界面的各模块中，数值小的先运行");
   s.Setting("IsActiveUIBinder", &NV_AbstractModule::IsActiveUIBinder)
-      .Tooltip("Bind this module's fields by their paths when the view is built");
+      .Tooltip("界面创建时，按路径绑定本模块的字段");
 }
 
 }  // namespace Quarrow::NorvaneView

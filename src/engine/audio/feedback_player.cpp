@@ -30,9 +30,9 @@ void FeedbackPlayer::Stop() {
 }
 
 void AudioSourceFeedback::Describe(Schema<AudioSourceFeedback>& s) {
-  s.Setting("source", &AudioSourceFeedback::source).Tooltip("Several feedbacks may share one");
+  s.Setting("source", &AudioSourceFeedback::source).Tooltip("多个反馈可以共用同一个音源");
   s.Setting("clip", &AudioSourceFeedback::clip);
-  s.Setting("volume", &AudioSourceFeedback::volume).Tooltip("Of the source's volume").Range(0, 1);
+  s.Setting("volume", &AudioSourceFeedback::volume).Tooltip("占音源音量的比例").Range(0, 1);
   s.Setting("minPitch", &AudioSourceFeedback::minPitch).Range(0.1f, 3);
   s.Setting("maxPitch", &AudioSourceFeedback::maxPitch).Range(0.1f, 3);
 }

@@ -23,10 +23,9 @@ float HalfSpanOf(float degrees) {
 void Camera::Describe(Schema<Camera>& s) {
   s.RunsWhileEditing();
   s.Setting("fieldOfView", &Camera::fieldOfView)
-      .Tooltip("The least angles across and up that show on any screen");
+      .Tooltip("在任何屏幕上都至少能看到的横向与纵向角度");
   s.Setting("orthographic", &Camera::orthographic);
-  s.Setting("extent", &Camera::extent)
-      .Tooltip("The least width and height that show on any screen, when orthographic");
+  s.Setting("extent", &Camera::extent).Tooltip("正交投影时，在任何屏幕上都至少能看到的宽度与高度");
   s.Setting("nearPlane", &Camera::nearPlane);
   s.Setting("farPlane", &Camera::farPlane);
   s.Setting("background", &Camera::background);

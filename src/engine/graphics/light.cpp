@@ -8,8 +8,8 @@ void Light::Describe(Schema<Light>& s) {
   s.RunsWhileEditing();
   s.Setting("color", &Light::color);
   s.Setting("intensity", &Light::intensity).Range(0, 3);
-  s.Setting("sky", &Light::sky).Tooltip("The soft light on what faces up");
-  s.Setting("ground", &Light::ground).Tooltip("The soft light on what faces down");
+  s.Setting("sky", &Light::sky).Tooltip("照在朝上表面上的柔光");
+  s.Setting("ground", &Light::ground).Tooltip("照在朝下表面上的柔光");
 }
 
 Lighting Light::OfScene() {

@@ -6,7 +6,7 @@ void Renderer::Describe(Schema<Renderer>& s) {
   s.RunsWhileEditing();
   s.Setting("material", &Renderer::material);
   s.Setting("sortingLayerName", &Renderer::sortingLayerName)
-      .Tooltip("\"Background\" is drawn first and \"Foreground\" last");
+      .Tooltip("\"Background\" 最先绘制，\"Foreground\" 最后绘制");
   s.Setting("sortingOrder", &Renderer::sortingOrder);
 }
 

@@ -11,10 +11,9 @@ namespace Quarrow {
 void SpriteRenderer::Describe(Schema<SpriteRenderer>& s) {
   s.Setting("sprite", &SpriteRenderer::sprite);
   s.Setting("color", &SpriteRenderer::color);
-  s.Setting("billboard", &SpriteRenderer::billboard).Tooltip("Always faces the camera");
-  s.Setting("spin", &SpriteRenderer::spin).Tooltip("Of a billboard, in degrees a second");
-  s.Setting("followsMotion", &SpriteRenderer::followsMotion)
-      .Tooltip("A billboard's top leads the way");
+  s.Setting("billboard", &SpriteRenderer::billboard).Tooltip("始终朝向摄像机");
+  s.Setting("spin", &SpriteRenderer::spin).Tooltip("广告牌的自转速度，单位为度每秒");
+  s.Setting("followsMotion", &SpriteRenderer::followsMotion).Tooltip("广告牌的顶部朝向前进方向");
   s.Include<Renderer>();
 }
 

@@ -9,10 +9,9 @@ namespace Quarrow {
 
 void Collider::Describe(Schema<Collider>& s) {
   s.Setting("centre", &Collider::centre);
-  s.Setting("ignoresScale", &Collider::ignoresScale)
-      .Tooltip("Keeps its full size while the object grows or shrinks");
+  s.Setting("ignoresScale", &Collider::ignoresScale).Tooltip("物体放大或缩小时保持原有大小");
   s.Setting("isTrigger", &Collider::isTrigger);
-  s.Setting("notices", &Collider::notices).Tooltip("The layers whose overlaps a trigger reports");
+  s.Setting("notices", &Collider::notices).Tooltip("触发器报告与哪些层的重叠");
 }
 
 Shape Collider::WorldShape() const {
@@ -55,7 +54,7 @@ Vec3 SphereCollider::HalfExtents(Vec3 scale) const {
 void CapsuleCollider::Describe(Schema<CapsuleCollider>& s) {
   s.Include<Collider>();
   s.Setting("radius", &CapsuleCollider::radius);
-  s.Setting("height", &CapsuleCollider::height).Tooltip("From tip to tip");
+  s.Setting("height", &CapsuleCollider::height).Tooltip("两端顶点之间的长度");
 }
 
 Vec3 CapsuleCollider::HalfExtents(Vec3 scale) const {

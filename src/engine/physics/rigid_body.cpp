@@ -27,15 +27,15 @@ bool IsFinite(Vec3 v) { return std::isfinite(glm::dot(v, v)); }
 }  // namespace
 
 void RigidBody::Describe(Schema<RigidBody>& s) {
-  s.Setting("isKinematic", &RigidBody::isKinematic).Tooltip("Moves only where code tells it to");
-  s.Setting("interpolate", &RigidBody::interpolate).Tooltip("Is drawn gliding between fixed steps");
-  s.Header("Dynamic body");
+  s.Setting("isKinematic", &RigidBody::isKinematic).Tooltip("只按代码的指示移动");
+  s.Setting("interpolate", &RigidBody::interpolate).Tooltip("在两个固定步之间平滑地绘制其移动");
+  s.Header("动态刚体");
   s.Setting("useGravity", &RigidBody::useGravity);
   s.Setting("mass", &RigidBody::mass);
-  s.Setting("collidesWith", &RigidBody::collidesWith).Tooltip("The layers that it bounces off");
+  s.Setting("collidesWith", &RigidBody::collidesWith).Tooltip("它会从哪些层上弹开");
   s.Setting("bounciness", &RigidBody::bounciness).Range(0, 1);
   s.Setting("friction", &RigidBody::friction).Range(0, 1);
-  s.Setting("tumble", &RigidBody::tumble).Tooltip("How much spin an impulse gives");
+  s.Setting("tumble", &RigidBody::tumble).Tooltip("冲量带来多少旋转");
 }
 
 void RigidBody::MovePosition(Vec3 position) {

@@ -119,9 +119,9 @@ Ref<Object> HitInTree(Object& object, const Canvas& canvas, Vec2 screenPoint) {
 void CanvasScaler::Describe(Schema<CanvasScaler>& s) {
   s.Setting("mode", &CanvasScaler::mode);
   s.Setting("referenceResolution", &CanvasScaler::referenceResolution)
-      .Tooltip("In Expand mode, the least that the canvas shows");
+      .Tooltip("Expand 模式下画布至少显示的范围");
   s.Setting("scaleFactor", &CanvasScaler::scaleFactor)
-      .Tooltip("In ConstantPixelSize mode, pixels a unit");
+      .Tooltip("ConstantPixelSize 模式下每个单位的像素数");
 }
 
 float CanvasScaler::PixelsPerUnit(Vec2 screenSize) const {

@@ -5,7 +5,7 @@ namespace Quarrow {
 void Graphic::Describe(Schema<Graphic>& s) {
   s.RunsWhileEditing();
   s.Setting("color", &Graphic::mColor);
-  s.Setting("raycastTarget", &Graphic::raycastTarget).Tooltip("Whether it takes the pointer");
+  s.Setting("raycastTarget", &Graphic::raycastTarget).Tooltip("是否接收指针");
 }
 
 }  // namespace Quarrow

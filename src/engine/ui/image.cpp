@@ -43,14 +43,14 @@ struct Image::Bands {
 };
 
 void Image::Describe(Schema<Image>& s) {
-  s.Setting("sprite", &Image::sprite).Tooltip("Without one, the image is a plain colour");
+  s.Setting("sprite", &Image::sprite).Tooltip("没有精灵时，图像是一块纯色");
   s.Include<Graphic>();
   s.Setting("material", &Image::material);
   s.Setting("type", &Image::type);
-  s.Header("Sliced");
-  s.Setting("border", &Image::border).Tooltip("Left, bottom, right, top, in the sprite's units");
-  s.Setting("borderScale", &Image::borderScale).Tooltip("Canvas units for a unit of the border");
-  s.Header("Fill");
+  s.Header("Sliced 类型");
+  s.Setting("border", &Image::border).Tooltip("左、下、右、上，按精灵的单位计");
+  s.Setting("borderScale", &Image::borderScale).Tooltip("边框的一个单位对应多少画布单位");
+  s.Header("填充");
   s.Setting("fillAmount", &Image::mFillAmount).Range(0, 1);
   s.Setting("fillFrom", &Image::fillFrom);
 }

@@ -12,9 +12,9 @@ constexpr std::string_view kCaret = "|";
 
 void InputField::Describe(Schema<InputField>& s) {
   s.Setting("text", &InputField::mText);
-  s.Setting("label", &InputField::mLabel).Tooltip("Shows what is typed");
-  s.Setting("placeholder", &InputField::mPlaceholder).Tooltip("Shown while it is empty and idle");
-  s.Setting("characterLimit", &InputField::mCharacterLimit).Tooltip("0 for none");
+  s.Setting("label", &InputField::mLabel).Tooltip("显示输入的内容");
+  s.Setting("placeholder", &InputField::mPlaceholder).Tooltip("为空且未在输入时显示");
+  s.Setting("characterLimit", &InputField::mCharacterLimit).Tooltip("0 表示不限");
   s.Setting("onEndEdit", &InputField::onEndEdit);
 }
 

@@ -27,11 +27,11 @@ void MoveCornerTo(RectTransform& transform, Vec2 corner) {
 
 void LayoutGroup::Describe(Schema<LayoutGroup>& s) {
   s.RunsWhileEditing();
-  s.Setting("spacing", &LayoutGroup::mSpacing).Tooltip("Between columns, and between rows");
-  s.Setting("padding", &LayoutGroup::mPadding).Tooltip("At the sides, and above and below");
+  s.Setting("spacing", &LayoutGroup::mSpacing).Tooltip("列与列之间、行与行之间的间距");
+  s.Setting("padding", &LayoutGroup::mPadding).Tooltip("左右两侧与上下两端的留白");
   s.Setting("align", &LayoutGroup::mAlign);
   s.Setting("fitContent", &LayoutGroup::mFitContent)
-      .Tooltip("Sizes this object to its children, along the axes that its anchor does not span");
+      .Tooltip("在锚点未撑开的轴上，按子物体调整此物体的大小");
 }
 
 void LayoutGroup::Refresh() {
@@ -106,7 +106,7 @@ void LayoutGroup::FitAround(Vec2 block) {
 void GridLayout::Describe(Schema<GridLayout>& s) {
   s.Include<LayoutGroup>();
   s.Setting("columns", &GridLayout::mColumns);
-  s.Setting("cellSize", &GridLayout::mCellSize).Tooltip("Zero leaves the children their own sizes");
+  s.Setting("cellSize", &GridLayout::mCellSize).Tooltip("为零时子物体保持各自的大小");
 }
 
 void GridLayout::Resize(RectTransform& child) const {

@@ -67,11 +67,10 @@ Node Anchor::ToNode(const Place&) const {
 
 void RectTransform::Describe(Schema<RectTransform>& s) {
   s.RunsWhileEditing();
-  s.Setting("anchor", &RectTransform::mAnchor).Tooltip("The point or span of the parent it holds");
-  s.Setting("pivot", &RectTransform::mPivot)
-      .Tooltip("The point it is placed, turned and scaled by");
-  s.Setting("position", &RectTransform::mAnchoredPosition).Tooltip("From the anchor to the pivot");
-  s.Setting("size", &RectTransform::mSizeDelta).Tooltip("Added to what the anchor spans");
+  s.Setting("anchor", &RectTransform::mAnchor).Tooltip("它固定在父物体上的点或范围");
+  s.Setting("pivot", &RectTransform::mPivot).Tooltip("放置、旋转和缩放所依据的点");
+  s.Setting("position", &RectTransform::mAnchoredPosition).Tooltip("从锚点到轴心");
+  s.Setting("size", &RectTransform::mSizeDelta).Tooltip("加在锚点撑开的范围上");
 }
 
 Vec2 RectTransform::AnchoredPosition() const {

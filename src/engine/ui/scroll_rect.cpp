@@ -14,13 +14,11 @@ constexpr float kFlingMemory = 0.06f;
 }  // namespace
 
 void ScrollRect::Describe(Schema<ScrollRect>& s) {
-  s.Setting("content", &ScrollRect::content).Tooltip("What scrolls; its parent is the viewport");
+  s.Setting("content", &ScrollRect::content).Tooltip("滚动的内容；它的父物体是视口");
   s.Setting("horizontal", &ScrollRect::horizontal);
   s.Setting("vertical", &ScrollRect::vertical);
-  s.Setting("speedKept", &ScrollRect::speedKept)
-      .Tooltip("The share of a fling's speed that is left after a second")
-      .Range(0, 1);
-  s.Setting("wheelStep", &ScrollRect::wheelStep).Tooltip("Canvas units for a notch of the wheel");
+  s.Setting("speedKept", &ScrollRect::speedKept).Tooltip("甩动一秒后还剩下的速度比例").Range(0, 1);
+  s.Setting("wheelStep", &ScrollRect::wheelStep).Tooltip("滚轮每转一格滚动的画布单位数");
 }
 
 void ScrollRect::OnLateUpdate() {

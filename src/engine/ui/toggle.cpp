@@ -11,7 +11,7 @@ void Toggle::Describe(Schema<Toggle>& s) {
   s.Setting("shownWhenOn", &Toggle::mShownWhenOn);
   s.Setting("shownWhenOff", &Toggle::mShownWhenOff);
   s.Setting("preference", &Toggle::mPreference)
-      .Tooltip("The key of a stored float: the toggle starts on exactly when that is above 0");
+      .Tooltip("存储的一个浮点数的键：当且仅当该值大于 0 时，开关初始为打开");
   s.Setting("onValueChanged", &Toggle::onValueChanged);
   s.Setting("onSwitchedOn", &Toggle::onSwitchedOn);
   s.Setting("onSwitchedOff", &Toggle::onSwitchedOff);

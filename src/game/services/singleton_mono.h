@@ -12,8 +12,7 @@ template <class T>
 class Singleton_Mono : public Component {
  public:
   static void Describe(Schema<Singleton_Mono>& s) {
-    s.Setting("DontDestroy", &Singleton_Mono::DontDestroy)
-        .Tooltip("Keep this whole object across scene loads");
+    s.Setting("DontDestroy", &Singleton_Mono::DontDestroy).Tooltip("加载场景时保留整个物体");
   }
 
   // Never creates or searches: empty before the manager is created, and once it is destroyed.

@@ -33,8 +33,8 @@ bool IsInUse(const SoundAgent& agent) { return agent.IsPlaying() || agent.IsLoop
 
 void AudioMgr::Describe(Schema<AudioMgr>& s) {
   s.Include<Singleton_Mono>();
-  s.Setting("allAudioClips", &AudioMgr::allAudioClips).Tooltip("By audio type; one may be empty");
-  s.Setting("maxAmount", &AudioMgr::maxAmount).Tooltip("The number of effect agents");
+  s.Setting("allAudioClips", &AudioMgr::allAudioClips).Tooltip("按音频类型排列；可以有空项");
+  s.Setting("maxAmount", &AudioMgr::maxAmount).Tooltip("音效代理的数量");
   s.Setting("mSoundAgentPrefab", &AudioMgr::mSoundAgentPrefab);
   s.Setting("minVolume", &AudioMgr::minVolume);
   s.Setting("volumeDecayPerSound", &AudioMgr::volumeDecayPerSound);

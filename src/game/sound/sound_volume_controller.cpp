@@ -27,7 +27,7 @@ void Store(std::string_view key, float volume) {
 
 void SoundVolumeController::Describe(Schema<SoundVolumeController>& s) {
   s.Setting("soundSources", &SoundVolumeController::soundSources)
-      .Tooltip("When empty, the sources of the sound agents that exist at creation");
+      .Tooltip("为空时，取创建时已存在的音效代理的音源");
   s.Setting("musicSources", &SoundVolumeController::musicSources);
   s.Operation("SetMusicVolume", &SoundVolumeController::SetMusicVolume);
   s.Operation("SetSoundVolume", &SoundVolumeController::SetSoundVolume);

@@ -9,10 +9,10 @@ namespace Quarrow::NorvaneView {
 
 void NV_Resource_ViewConfig::Describe(Schema<NV_Resource_ViewConfig>& s) {
   s.Setting("ResourceViewPath", &NV_Resource_ViewConfig::ResourceViewPath)
-      .Tooltip("Put before a table's name as it stands, so a folder ends in \"/\"");
-  s.Setting("DefaultView", &NV_Resource_ViewConfig::DefaultView).Tooltip("Opened at the start");
+      .Tooltip("原样加在表名前面，所以文件夹要以 \"/\" 结尾");
+  s.Setting("DefaultView", &NV_Resource_ViewConfig::DefaultView).Tooltip("启动时打开");
   s.Setting("persistenceList", &NV_Resource_ViewConfig::persistenceList)
-      .Tooltip("Tables that are built in advance, and hidden in place of being destroyed");
+      .Tooltip("预先创建的表，关闭时隐藏而不销毁");
 }
 
 bool NV_Resource_ViewConfig::ContainsKey(std::string_view viewTable) {

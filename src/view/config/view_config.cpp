@@ -6,7 +6,7 @@ namespace Quarrow::NorvaneView {
 
 void NV_ViewConfig::Describe(Schema<NV_ViewConfig>& s) {
   s.Setting("ConfigName", &NV_ViewConfig::ConfigName);
-  s.Setting("DefaultViewTable", &NV_ViewConfig::DefaultViewTable).Tooltip("Opened at the start");
+  s.Setting("DefaultViewTable", &NV_ViewConfig::DefaultViewTable).Tooltip("启动时打开");
   s.Setting("GameViewList", &NV_ViewConfig::GameViewList);
 }
 

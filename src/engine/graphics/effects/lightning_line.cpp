@@ -6,8 +6,8 @@ namespace Quarrow {
 
 void LightningLine::Describe(Schema<LightningLine>& s) {
   s.Setting("target", &LightningLine::mTarget);
-  s.Setting("offset", &LightningLine::offset).Tooltip("Added to both ends");
-  s.Setting("reach", &LightningLine::reach).Tooltip("Where the bolt ends without a target");
+  s.Setting("offset", &LightningLine::offset).Tooltip("加在两个端点上");
+  s.Setting("reach", &LightningLine::reach).Tooltip("没有目标时闪电的终点");
 }
 
 void LightningLine::SetTarget(Ref<Object> target) {

@@ -42,7 +42,7 @@ void LineRenderer::Describe(Schema<LineRenderer>& s) {
   s.Setting("startColor", &LineRenderer::startColor);
   s.Setting("endColor", &LineRenderer::endColor);
   s.Setting("sprite", &LineRenderer::sprite);
-  s.Setting("jitter", &LineRenderer::jitter).Tooltip("How far a flickering zigzag strays");
+  s.Setting("jitter", &LineRenderer::jitter).Tooltip("闪烁的折线最远偏离多少");
   s.Include<Renderer>();
 }
 

@@ -31,21 +31,21 @@ void ParticleSystem::Burst::Describe(Schema<Burst>& s) {
 }
 
 void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
-  s.Header("Emission");
+  s.Header("发射");
   s.Setting("playOnEnable", &ParticleSystem::playOnEnable);
   s.Setting("loop", &ParticleSystem::loop);
-  s.Setting("realTime", &ParticleSystem::realTime).Tooltip("Ignores the time scale");
-  s.Setting("duration", &ParticleSystem::duration).Tooltip("Seconds in one run");
-  s.Setting("rate", &ParticleSystem::rate).Tooltip("Particles a second");
+  s.Setting("realTime", &ParticleSystem::realTime).Tooltip("不受时间缩放影响");
+  s.Setting("duration", &ParticleSystem::duration).Tooltip("一轮持续的秒数");
+  s.Setting("rate", &ParticleSystem::rate).Tooltip("每秒发射的粒子数");
   s.Setting("bursts", &ParticleSystem::bursts);
-  s.Setting("onPlay", &ParticleSystem::onPlay).Tooltip("Whenever a run starts");
-  s.Header("Shape");
+  s.Setting("onPlay", &ParticleSystem::onPlay).Tooltip("每一轮开始时");
+  s.Header("形状");
   s.Setting("shape", &ParticleSystem::shape);
   s.Setting("radius", &ParticleSystem::radius);
   s.Setting("angle", &ParticleSystem::angle).Range(0, 90);
   s.Setting("box", &ParticleSystem::box);
-  s.Setting("worldSpace", &ParticleSystem::worldSpace).Tooltip("Particles stay behind");
-  s.Header("Each particle");
+  s.Setting("worldSpace", &ParticleSystem::worldSpace).Tooltip("粒子留在原处，不随物体移动");
+  s.Header("每个粒子");
   s.Setting("lifetime", &ParticleSystem::lifetime);
   s.Setting("speed", &ParticleSystem::speed);
   s.Setting("gravity", &ParticleSystem::gravity);
@@ -54,11 +54,11 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
   s.Setting("rotation", &ParticleSystem::rotation);
   s.Setting("spin", &ParticleSystem::spin);
   s.Setting("sizeOverLife", &ParticleSystem::sizeOverLife);
-  s.Header("Looks");
+  s.Header("外观");
   s.Setting("sprite", &ParticleSystem::sprite);
   s.Setting("facing", &ParticleSystem::facing);
   s.Setting("stretch", &ParticleSystem::stretch);
-  s.Setting("colors", &ParticleSystem::colors).Tooltip("Each particle takes one");
+  s.Setting("colors", &ParticleSystem::colors).Tooltip("每个粒子取其中一种");
   s.Setting("colorOverLife", &ParticleSystem::colorOverLife);
   s.Include<Renderer>();
   s.Operation("Play", &ParticleSystem::Play);

@@ -6,7 +6,7 @@
 namespace Quarrow {
 
 void TrailRenderer::Describe(Schema<TrailRenderer>& s) {
-  s.Setting("time", &TrailRenderer::time).Tooltip("Seconds that a place stays in the trail");
+  s.Setting("time", &TrailRenderer::time).Tooltip("一个位置留在拖尾中的秒数");
   s.Setting("minDistance", &TrailRenderer::minDistance);
   s.Setting("startWidth", &TrailRenderer::startWidth);
   s.Setting("endWidth", &TrailRenderer::endWidth);

@@ -13,7 +13,7 @@ namespace Quarrow {
 void Animator::Describe(Schema<Animator>& s) {
   s.Setting("controller", &Animator::controller);
   s.Setting("speed", &Animator::speed).Range(0, 4);
-  s.Setting("realTime", &Animator::realTime).Tooltip("Ignores the time scale");
+  s.Setting("realTime", &Animator::realTime).Tooltip("不受时间缩放影响");
 }
 
 void Animator::Play(std::string_view state) {

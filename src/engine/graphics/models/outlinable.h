@@ -9,7 +9,7 @@ class Outlinable final : public Component {
  public:
   static void Describe(Schema<Outlinable>& s) {
     s.Setting("_PublicColor", &Outlinable::fillColor);
-    s.Setting("strength", &Outlinable::strength).Range(0, 1).Tooltip("The wash at full alpha");
+    s.Setting("strength", &Outlinable::strength).Range(0, 1).Tooltip("颜色完全不透明时的罩色强度");
   }
 
   Color Wash() const { return {fillColor.r, fillColor.g, fillColor.b, fillColor.a * strength}; }

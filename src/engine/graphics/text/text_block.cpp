@@ -7,12 +7,12 @@ void TextBlock::Describe(Schema<TextBlock>& s) {
   s.Setting("fontSize", &TextBlock::fontSize);
   s.Setting("align", &TextBlock::align);
   s.Setting("verticalAlign", &TextBlock::verticalAlign);
-  s.Setting("wrap", &TextBlock::wrap).Tooltip("Breaks lines at the box's width");
-  s.Setting("shrinkToFit", &TextBlock::shrinkToFit).Tooltip("Makes overflowing text smaller");
+  s.Setting("wrap", &TextBlock::wrap).Tooltip("在文本框的宽度处换行");
+  s.Setting("shrinkToFit", &TextBlock::shrinkToFit).Tooltip("放不下的文字会缩小");
   s.Setting("lineSpacing", &TextBlock::lineSpacing).Range(0.5f, 2);
-  s.Setting("outline", &TextBlock::outline).Tooltip("Its width: at most a sixth of the font size");
+  s.Setting("outline", &TextBlock::outline).Tooltip("描边宽度：最多为字号的六分之一");
   s.Setting("outlineColor", &TextBlock::outlineColor);
-  s.Setting("shadow", &TextBlock::shadow).Tooltip("Its offset; zero for none");
+  s.Setting("shadow", &TextBlock::shadow).Tooltip("阴影偏移；为零时没有阴影");
   s.Setting("shadowColor", &TextBlock::shadowColor);
 }
 

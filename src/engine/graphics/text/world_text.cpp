@@ -20,7 +20,7 @@ void WorldText::Describe(Schema<WorldText>& s) {
   s.Include<TextBlock>();
   s.Setting("color", &WorldText::color);
   s.Setting("hidesWhenBuried", &WorldText::hidesWhenBuried)
-      .Tooltip("For one line with a thick outline: not drawn under a heap of its like");
+      .Tooltip("用于带粗描边的单行文字：被一堆同类文字压住时不绘制");
   s.Include<Renderer>();
 }
 

@@ -27,12 +27,11 @@ constexpr float kSpeedBallBonusPerLevel = 0.4f;
 }  // namespace
 
 void BaseBullet::Describe(Schema<BaseBullet>& s) {
-  s.Setting("moveSpeed", &BaseBullet::moveSpeed).Tooltip("Units a second, before any bonus");
-  s.Setting("detectDistance", &BaseBullet::detectDistance)
-      .Tooltip("How far the ball looks beyond its step");
-  s.Setting("currentBulletType", &BaseBullet::currentBulletType).Tooltip("Set by the shooter");
+  s.Setting("moveSpeed", &BaseBullet::moveSpeed).Tooltip("每秒移动的单位数，未计任何加成");
+  s.Setting("detectDistance", &BaseBullet::detectDistance).Tooltip("球在一步之外还向前探测多远");
+  s.Setting("currentBulletType", &BaseBullet::currentBulletType).Tooltip("由发射者设定");
   s.Setting("isSplitBullet", &BaseBullet::isSplitBullet)
-      .Tooltip("A clone: destroyed, not queued, when it comes back");
+      .Tooltip("分裂出的球：回来时销毁，而不是排回队列");
   s.Setting("bulletScale", &BaseBullet::bulletScale);
 }
 

@@ -32,21 +32,21 @@ constexpr float kCloneScatter = 0.7f;
 
 void ShootManager::Describe(Schema<ShootManager>& s) {
   s.Include<Singleton_Mono>();
-  s.Header("Shooting");
+  s.Header("发射");
   s.Setting("baseBulletPrefab", &ShootManager::baseBulletPrefab);
   s.Setting("shootPos", &ShootManager::shootPos)
-      .Tooltip("Where balls start and return to; its forward axis is the first aim");
-  s.Setting("shootDelay", &ShootManager::shootDelay).Tooltip("Seconds between shots");
+      .Tooltip("球出发和返回的位置；它的前方轴是最初的瞄准方向");
+  s.Setting("shootDelay", &ShootManager::shootDelay).Tooltip("两次发射之间的秒数");
   s.Setting("startBulletNums", &ShootManager::startBulletNums);
-  s.Header("Aim line");
-  s.Setting("length", &ShootManager::length).Tooltip("Over all its segments");
+  s.Header("瞄准线");
+  s.Setting("length", &ShootManager::length).Tooltip("所有线段的总长");
   s.Setting("maxReflections", &ShootManager::maxReflections);
-  s.Header("Layers");
-  s.Setting("reflectMask", &ShootManager::reflectMask).Tooltip("The side walls");
+  s.Header("层");
+  s.Setting("reflectMask", &ShootManager::reflectMask).Tooltip("两侧的墙");
   s.Setting("monsterMask", &ShootManager::monsterMask);
   s.Setting("playerMask", &ShootManager::playerMask);
-  s.Setting("backMask", &ShootManager::backMask).Tooltip("The far wall");
-  s.Header("Skill templates");
+  s.Setting("backMask", &ShootManager::backMask).Tooltip("远端的墙");
+  s.Header("技能模板");
   s.Setting("lightingRenderer", &ShootManager::lightingRenderer);
   s.Setting("laserRenderer", &ShootManager::laserRenderer);
 }

@@ -41,7 +41,7 @@ void LevelMgr::Describe(Schema<LevelMgr>& s) {
   s.Include<Singleton_Mono>();
   s.Setting("heroPos", &LevelMgr::heroPos);
   s.Setting("allSceneObjs", &LevelMgr::allSceneObjs)
-      .Tooltip("Ground templates, each 38 units long; the levels take them in turn");
+      .Tooltip("地面模板，每块长 38 个单位；各关卡依次轮流使用");
   s.Setting("mainLight", &LevelMgr::mainLight);
 }
 

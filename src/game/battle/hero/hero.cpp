@@ -29,8 +29,7 @@ BattleHud* Hud() {
 
 void Hero::Describe(Schema<Hero>& s) {
   s.Setting("beAttackedPos", &Hero::beAttackedPos);
-  s.Setting("IsDeadlyStrike", &Hero::IsDeadlyStrike)
-      .Tooltip("Allows the fatal strike; switched on by the hero's level");
+  s.Setting("IsDeadlyStrike", &Hero::IsDeadlyStrike).Tooltip("允许致命一击；由英雄等级开启");
 }
 
 TalentAddInfo Hero::CalculateTalent() {

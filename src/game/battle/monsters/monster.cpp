@@ -39,12 +39,11 @@ constexpr float kFlashSeconds = 3;
 
 void Monster::Describe(Schema<Monster>& s) {
   s.Setting("occupiedArea", &Monster::occupiedArea);
-  s.Setting("damageTextPos", &Monster::damageTextPos).Tooltip("Without it, no numbers are shown");
-  s.Setting("center", &Monster::center).Tooltip("The middle of the body");
-  s.Setting("model", &Monster::model)
-      .Tooltip("Lunges at the hero; its first child holds the meshes");
-  s.Setting("warningObj", &Monster::warningObj).Tooltip("Shown within reach of the hero");
-  s.Setting("tex2D", &Monster::tex2D).Tooltip("Gives the debris its colours");
+  s.Setting("damageTextPos", &Monster::damageTextPos).Tooltip("没有它时不显示伤害数字");
+  s.Setting("center", &Monster::center).Tooltip("身体的中心");
+  s.Setting("model", &Monster::model).Tooltip("扑向英雄；它的第一个子物体带有网格");
+  s.Setting("warningObj", &Monster::warningObj).Tooltip("怪物进入可攻击英雄的范围时显示");
+  s.Setting("tex2D", &Monster::tex2D).Tooltip("碎片的颜色取自它");
 }
 
 LayerMask Monster::Mask() {

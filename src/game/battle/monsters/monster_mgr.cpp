@@ -20,11 +20,11 @@ constexpr int kWideLaneWidth = 6;
 
 void MonsterMgr::Describe(Schema<MonsterMgr>& s) {
   s.Include<Singleton_Mono>();
-  s.Setting("bornPos", &MonsterMgr::bornPos).Tooltip("Only its z counts, as a whole number");
+  s.Setting("bornPos", &MonsterMgr::bornPos).Tooltip("只用它的 z，取整数");
   s.Setting("monsterMoveSpeed", &MonsterMgr::monsterMoveSpeed)
-      .Tooltip("Units a second; also rows a second, and the ground's speed");
-  s.Setting("DebuffEff", &MonsterMgr::DebuffEff).Tooltip("The visuals of status effects");
-  s.Command("Drop Monsters For Recording", &MonsterMgr::GenerateRandomMonsterForRecording);
+      .Tooltip("每秒移动的单位数；也是每秒前进的行数和地面的速度");
+  s.Setting("DebuffEff", &MonsterMgr::DebuffEff).Tooltip("状态效果的视觉表现");
+  s.Command("投放录制用的怪物", &MonsterMgr::GenerateRandomMonsterForRecording);
 }
 
 void MonsterMgr::Init() {

@@ -20,7 +20,7 @@ const Entry* FindBy(const std::vector<Entry>& entries, Key Entry::*key, const Va
 void SkillDamageManager::Describe(Schema<SkillDamageManager>& s) {
   s.Include<Singleton_Mono>();
   s.Setting("electricCheckRange", &SkillDamageManager::electricCheckRange)
-      .Tooltip("How far an electric chain looks for its next monster");
+      .Tooltip("电链寻找下一个怪物的距离");
 }
 
 void SkillDamageManager::OnCreate() {

@@ -105,7 +105,7 @@ void DamageText::SetDamageStyle(DamageDisplayType displayType) {
 void DamageTextMgr::Describe(Schema<DamageTextMgr>& s) {
   s.Include<Singleton_Mono>();
   s.Setting("Prefab", &DamageTextMgr::Prefab);
-  s.Setting("isOpenDamageText", &DamageTextMgr::isOpenDamageText).Tooltip("Show damage numbers");
+  s.Setting("isOpenDamageText", &DamageTextMgr::isOpenDamageText).Tooltip("显示伤害数字");
 }
 
 Ref<DamageText> DamageTextMgr::GetInstance() {

@@ -21,17 +21,17 @@ void PlayOnce(Ref<Object> effect, Vec3 position, Quat rotation, float seconds) {
 }
 
 void PoolEffect::Describe(Schema<PoolEffect>& s) {
-  s.Setting("effectType", &PoolEffect::effectType).Tooltip("Selects the pool that it returns to");
+  s.Setting("effectType", &PoolEffect::effectType).Tooltip("决定它回到哪个对象池");
 }
 
 bool PoolEffect::Advance() { return TimerFires(mCountTime, kPooledEffectSeconds); }
 
 void EffectMgr::Describe(Schema<EffectMgr>& s) {
   s.Include<Singleton_Mono>();
-  s.Setting("particleEffectLifetime", &EffectMgr::particleEffectLifetime).Tooltip("Seconds");
+  s.Setting("particleEffectLifetime", &EffectMgr::particleEffectLifetime).Tooltip("单位为秒");
   s.Setting("particleEffectPrefabs", &EffectMgr::particleEffectPrefabs)
-      .Tooltip("HitBreak, Smoke, GoldCoin");
-  s.Setting("poolEffectPrefabs", &EffectMgr::poolEffectPrefabs).Tooltip("In the same order");
+      .Tooltip("依次为 HitBreak、Smoke、GoldCoin");
+  s.Setting("poolEffectPrefabs", &EffectMgr::poolEffectPrefabs).Tooltip("顺序相同");
   s.Setting("normalMergeEffectPrefab", &EffectMgr::normalMergeEffectPrefab);
   s.Setting("fiveLevelMergeEffectPrefab", &EffectMgr::fiveLevelMergeEffectPrefab);
 }

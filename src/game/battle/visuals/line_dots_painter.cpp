@@ -61,26 +61,26 @@ Vec3 GetPointAtDistance(const std::vector<Vec3>& pts, float dist) {
 void LineDotsPainter::Describe(Schema<LineDotsPainter>& s) {
   using Self = LineDotsPainter;
   s.RunsWhileEditing();
-  s.Header("Lines");
-  s.Setting("linesRoot", &Self::linesRoot).Tooltip("Their parent; this object when empty");
+  s.Header("线条");
+  s.Setting("linesRoot", &Self::linesRoot).Tooltip("线条的父物体；为空时取本物体");
   s.Setting("autoFindOnEnable", &Self::autoFindOnEnable);
   s.Setting("lines", &Self::lines);
   s.Setting("followLineRendererEnabled", &Self::followLineRendererEnabled)
-      .Tooltip("Show a line's dots only while it is enabled");
-  s.Header("Dots");
+      .Tooltip("只在线条启用时显示它的点");
+  s.Header("点");
   s.Setting("dotSprite", &Self::dotSprite);
   s.Setting("dotMaterialOverride", &Self::dotMaterialOverride);
   s.Setting("sortingLayerName", &Self::sortingLayerName);
   s.Setting("sortingOrder", &Self::sortingOrder);
   s.Setting("dotColor", &Self::dotColor);
-  s.Setting("spacing", &Self::spacing).Tooltip("World units between neighbours");
-  s.Setting("extraEdgePadding", &Self::extraEdgePadding).Tooltip("Kept clear at both ends");
-  s.Header("Breathing");
-  s.Setting("dotDiameterRange", &Self::dotDiameterRange).Tooltip("Smallest and largest");
-  s.Setting("breathSpeed", &Self::breathSpeed).Tooltip("Radians a second");
-  s.Setting("inverseNeighbors", &Self::inverseNeighbors).Tooltip("Odd dots lag by half a breath");
-  s.Setting("perLinePhaseOffset", &Self::perLinePhaseOffset).Tooltip("Radians from line to line");
-  s.Header("Rebuilding");
+  s.Setting("spacing", &Self::spacing).Tooltip("相邻点之间的距离，按世界单位计");
+  s.Setting("extraEdgePadding", &Self::extraEdgePadding).Tooltip("两端留空的距离");
+  s.Header("呼吸");
+  s.Setting("dotDiameterRange", &Self::dotDiameterRange).Tooltip("最小值和最大值");
+  s.Setting("breathSpeed", &Self::breathSpeed).Tooltip("每秒的弧度");
+  s.Setting("inverseNeighbors", &Self::inverseNeighbors).Tooltip("奇数点落后半个呼吸周期");
+  s.Setting("perLinePhaseOffset", &Self::perLinePhaseOffset).Tooltip("相邻线条之间相差的弧度");
+  s.Header("重建");
   s.Setting("rebuildEveryFrame", &Self::rebuildEveryFrame);
   s.Setting("billboardToCamera", &Self::billboardToCamera);
   s.Setting("autoRefetchActiveLines", &Self::autoRefetchActiveLines);

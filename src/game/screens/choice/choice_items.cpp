@@ -19,9 +19,9 @@ void ChooseObj::Describe(Schema<ChooseObj>& s) {
   s.Setting("desc", &ChooseObj::desc);
   s.Setting("nameText", &ChooseObj::nameText);
   s.Setting("showLevelParent", &ChooseObj::showLevelParent)
-      .Tooltip("Holds the level pips, one at least; a pip's first child is its lit mark");
-  s.Setting("mixBack", &ChooseObj::mixBack).Tooltip("The background of the mix offer");
-  s.Setting("recommendObj", &ChooseObj::recommendObj).Tooltip("Marks a ball that suits the hero");
+      .Tooltip("放等级小格，至少一个；小格的第一个子物体是它点亮时的标记");
+  s.Setting("mixBack", &ChooseObj::mixBack).Tooltip("混合选项的背景");
+  s.Setting("recommendObj", &ChooseObj::recommendObj).Tooltip("标出适合该英雄的球");
 }
 
 void ChooseObj::Init(BulletType type, std::string_view descStr, int level) {
@@ -60,7 +60,7 @@ void ChooseObj::ShowLevel(int level, int maxLevel) {
 }
 
 void ChooseMixSkill::Describe(Schema<ChooseMixSkill>& s) {
-  s.Setting("mixIcon", &ChooseMixSkill::mixIcon).Tooltip("For a target: the picture of its ball");
+  s.Setting("mixIcon", &ChooseMixSkill::mixIcon).Tooltip("用于目标：它的球的图片");
 }
 
 Ref<Image> ChooseMixSkill::ShowIcon() {

@@ -23,7 +23,7 @@ constexpr float kGrowTime = 0.3f;
 
 void EndScreen::Describe(Schema<EndScreen>& s) {
   s.Include<NV_AbstractModule>();
-  s.Setting("rewardAffixPrefab", &EndScreen::rewardAffixPrefab).Tooltip("The reward row");
+  s.Setting("rewardAffixPrefab", &EndScreen::rewardAffixPrefab).Tooltip("奖励条目");
 }
 
 void EndScreen::OnOpenView(const NorvaneView::ViewParameters&) {

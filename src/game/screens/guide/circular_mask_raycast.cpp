@@ -16,7 +16,7 @@ void CircularMaskRaycast::Describe(Schema<CircularMaskRaycast>& s) {
   s.Include<Image>();
   s.Setting("circleCenter", &CircularMaskRaycast::circleCenter);
   s.Setting("radius", &CircularMaskRaycast::radius)
-      .Tooltip("Of the hole that lets the pointer through, as a share of the overlay's height")
+      .Tooltip("让指针穿过的圆孔的半径，按遮罩高度的比例计")
       .Range(0, 0.5f);
 }
 

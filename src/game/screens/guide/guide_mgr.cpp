@@ -9,7 +9,7 @@ void GuideMgr::Describe(Schema<GuideMgr>& s) {
   s.Include<Singleton_Mono>();
   s.Setting("circularMaskRaycast", &GuideMgr::circularMaskRaycast);
   s.Setting("HandUI", &GuideMgr::HandUI);
-  s.Setting("camera", &GuideMgr::camera).Tooltip("The one that sees the screens");
+  s.Setting("camera", &GuideMgr::camera).Tooltip("能看到界面的那台摄像机");
 }
 
 void GuideMgr::ShowGuide(Ref<RectTransform> rRT, float rXOffsetValue, float rYOffsetValue) {

@@ -10,11 +10,11 @@ namespace Quarrow {
 std::string HeroLevelText(int storedLevel) { return Format("Lv.{0}", storedLevel + 1); }
 
 void HeroCard::Describe(Schema<HeroCard>& s) {
-  s.Setting("index", &HeroCard::index).Tooltip("The hero's row in the hero table, from 0");
-  s.Setting("purchasePrice", &HeroCard::purchasePrice).Tooltip("In diamonds");
+  s.Setting("index", &HeroCard::index).Tooltip("英雄在英雄表中的行号，从 0 开始");
+  s.Setting("purchasePrice", &HeroCard::purchasePrice).Tooltip("单位为钻石");
   s.Setting("unpurchasedObj", &HeroCard::unpurchasedObj);
   s.Setting("purchasedObj", &HeroCard::purchasedObj);
-  s.Setting("chooseSign", &HeroCard::chooseSign).Tooltip("Marks the hero who goes into battle");
+  s.Setting("chooseSign", &HeroCard::chooseSign).Tooltip("标出出战的英雄");
   s.Setting("purchasePriceTMP", &HeroCard::purchasePriceTMP);
   s.Setting("levelTMP", &HeroCard::levelTMP);
 }
@@ -51,7 +51,7 @@ void SkillDescriptionItem::Refresh(std::string_view rDescription, bool rIsLock) 
 
 void PurchaseImageChange::Describe(Schema<PurchaseImageChange>& s) {
   s.Setting("image", &PurchaseImageChange::image);
-  s.Setting("icons", &PurchaseImageChange::icons).Tooltip("For a locked hero, then an owned one");
+  s.Setting("icons", &PurchaseImageChange::icons).Tooltip("依次用于未解锁和已拥有的英雄");
 }
 
 }  // namespace Quarrow

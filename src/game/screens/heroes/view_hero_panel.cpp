@@ -36,11 +36,11 @@ using NorvaneView::BindUIPath;
 void ViewHeroPanel::Describe(Schema<ViewHeroPanel>& s) {
   using Self = ViewHeroPanel;
   s.Include<PurseScreen>();
-  s.Setting("allCards", &Self::allCards).Tooltip("By hero index");
-  s.Setting("allActors", &Self::allActors).Tooltip("The heroes' models, by hero index");
+  s.Setting("allCards", &Self::allCards).Tooltip("按英雄序号排列");
+  s.Setting("allActors", &Self::allActors).Tooltip("英雄的模型，按英雄序号排列");
   s.Setting("allSkillIconItems", &Self::allSkillIconItems);
   s.Setting("allSkillDescriptionItems", &Self::allSkillDescriptionItems)
-      .Tooltip("For Lv.1, 3, 5, 7, 9, 12 and 15");
+      .Tooltip("对应 Lv.1、3、5、7、9、12 和 15");
   s.Setting("purchaseEffect", &Self::purchaseEffect);
   s.Setting("upgradeEffect", &Self::upgradeEffect);
   s.Setting("selectEffect", &Self::selectEffect);

@@ -26,8 +26,7 @@ using NorvaneView::BindUIPath;
 void ViewGamingPanel::Describe(Schema<ViewGamingPanel>& s) {
   using Self = ViewGamingPanel;
   s.Include<NV_AbstractModule>();
-  s.Setting("showTipsTimer", &Self::showTipsTimer)
-      .Tooltip("Game seconds without a touch after which the hint shows");
+  s.Setting("showTipsTimer", &Self::showTipsTimer).Tooltip("无触摸多少游戏秒后显示提示");
   s.Note(BindUIPath<&Self::mPauseBtn>("InformationPanel/PauseBtn"));
   s.Note(BindUIPath<&Self::mPausePanel>("PauseGamePage"));
   s.Note(BindUIPath<&Self::mQuitBtn>("PauseGamePage/HomeBtn"));

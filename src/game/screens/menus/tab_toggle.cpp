@@ -11,9 +11,9 @@ constexpr float kRiseSeconds = 0.2f;
 }  // namespace
 
 void TabToggle::Describe(Schema<TabToggle>& s) {
-  s.Setting("icon", &TabToggle::icon).Tooltip("Rises while the tab is selected");
-  s.Setting("tabName", &TabToggle::tabName).Tooltip("Shows while the tab is selected");
-  s.Setting("redPoint", &TabToggle::redPoint).Tooltip("A notice dot, hidden by a visit");
+  s.Setting("icon", &TabToggle::icon).Tooltip("选中该标签时升起");
+  s.Setting("tabName", &TabToggle::tabName).Tooltip("选中该标签时显示");
+  s.Setting("redPoint", &TabToggle::redPoint).Tooltip("提醒红点，访问后隐藏");
 }
 
 void TabToggle::Switch(bool rIsToggle) {

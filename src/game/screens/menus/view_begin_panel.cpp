@@ -13,7 +13,7 @@ using NorvaneView::BindUIPath;
 
 void ViewBeginPanel::Describe(Schema<ViewBeginPanel>& s) {
   s.Include<NV_AbstractModule>();
-  s.Setting("allActors", &ViewBeginPanel::allActors).Tooltip("The heroes' models, by hero index");
+  s.Setting("allActors", &ViewBeginPanel::allActors).Tooltip("英雄的模型，按英雄序号排列");
   s.Note(BindUIPath<&ViewBeginPanel::mStartBtn>("StartBtn"));
   s.Note(BindUIPath<&ViewBeginPanel::mLevelTMP>("Level"));
 }

@@ -20,7 +20,7 @@ using NorvaneView::BindUIPath;
 void ViewMainPanel::Describe(Schema<ViewMainPanel>& s) {
   s.Include<PurseScreen>();
   s.Setting("mTabToggles", &ViewMainPanel::mTabToggles)
-      .Tooltip("The five tabs from the left, all off: only one that turns on opens its screen");
+      .Tooltip("从左数起的五个标签，都设为关闭：只有被打开的标签才会打开它的界面");
   s.Note(BindUIPath<&ViewMainPanel::mSelectRT>("Bottom/Select"));
   s.Note(BindUIPath<&ViewMainPanel::mCurrencyBar>("Possessions"));
 }

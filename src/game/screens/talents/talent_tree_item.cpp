@@ -10,13 +10,13 @@ void TalentTreeItem::Describe(Schema<TalentTreeItem>& s) {
   s.Setting("iconImage", &TalentTreeItem::iconImage);
   s.Setting("indexTMP", &TalentTreeItem::indexTMP);
   s.Setting("valueTMP", &TalentTreeItem::valueTMP);
-  s.Setting("gotSign", &TalentTreeItem::gotSign).Tooltip("Shows once the talent is bought");
-  s.Setting("nextSign", &TalentTreeItem::nextSign).Tooltip("Shows while it is the next to buy");
-  s.Setting("buyEffect", &TalentTreeItem::buyEffect).Tooltip("Activated as the talent is bought");
-  s.Setting("allFrameSprites", &TalentTreeItem::allFrameSprites).Tooltip("Not bought, then bought");
-  s.Setting("allIconSprites", &TalentTreeItem::allIconSprites).Tooltip("Attack, health, armour");
+  s.Setting("gotSign", &TalentTreeItem::gotSign).Tooltip("天赋购买后显示");
+  s.Setting("nextSign", &TalentTreeItem::nextSign).Tooltip("在它是下一个可购买的天赋时显示");
+  s.Setting("buyEffect", &TalentTreeItem::buyEffect).Tooltip("购买天赋时激活");
+  s.Setting("allFrameSprites", &TalentTreeItem::allFrameSprites).Tooltip("依次为未购买、已购买");
+  s.Setting("allIconSprites", &TalentTreeItem::allIconSprites).Tooltip("攻击、生命、护甲");
   s.Setting("allIconGraySprites", &TalentTreeItem::allIconGraySprites)
-      .Tooltip("The same, for a talent not yet bought");
+      .Tooltip("同上，用于尚未购买的天赋");
 }
 
 void TalentTreeItem::Init(const TalentTreeItemInfo& rInfo, Ref<ViewTalentTreePanel> rView) {

@@ -35,8 +35,8 @@ void ViewTalentTreePanel::Describe(Schema<ViewTalentTreePanel>& s) {
   using Self = ViewTalentTreePanel;
   s.Include<NV_AbstractModule>();
   s.Setting("lineResource", &Self::lineResource)
-      .Tooltip("The connector's template; the image on its first child is filled once bought");
-  s.Setting("prizeResource", &Self::prizeResource).Tooltip("The node's template");
+      .Tooltip("连线的模板；购买后填满它第一个子物体上的图像");
+  s.Setting("prizeResource", &Self::prizeResource).Tooltip("节点的模板");
   s.Note(BindUIPath<&Self::mScrollRect>("Scroll View"));
   s.Note(BindUIPath<&Self::mContentRT>("Scroll View/Viewport/Content"));
   s.Note(BindUIPath<&Self::mUpgradeBtn>("UpgradeBtn"));
