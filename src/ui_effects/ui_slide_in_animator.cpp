@@ -29,10 +29,11 @@ std::optional<Vec2> StartOffset(ChildType type) {
   return {};
 }
 
+// Pixels a canvas unit, as the canvas is really drawn: a scaler that fits the canvas to the window
+// has a scale of its own, which its `scaleFactor` setting does not tell.
 float ScaleFactorAround(const Object& element) {
   const Ref<Canvas> canvas = element.GetInParents<Canvas>();
-  const Ref<CanvasScaler> scaler = canvas ? canvas->Owner().Get<CanvasScaler>() : nullptr;
-  return scaler && scaler->scaleFactor > 0 ? scaler->scaleFactor : 1;
+  return canvas ? canvas->PixelsPerUnit() : 1;
 }
 
 }  // namespace

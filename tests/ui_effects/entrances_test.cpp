@@ -1,5 +1,6 @@
 #include "effects_world.h"
 #include "engine/scene/game_time.h"
+#include "engine/ui/canvas.h"
 #include "ui_effects/ui_slide_in_animator.h"
 #include "ui_effects/ui_viewport_items_animator.h"
 
@@ -29,6 +30,46 @@ TEST(UISlideInAnimator, EachTypeAndDirectionFollowsItsTimeline) {
     SCOPED_TRACE(settings);
     EffectsWorld world;
     world.ExpectTimeline(world.Element("UISlideInAnimator: {" + settings + "}"), looks);
+  }
+}
+
+// A canvas that fits the window as the game's does, on windows smaller, larger, wider and squarer
+// than the one that it is laid out for.
+TEST(UISlideInAnimator, EveryDirectionStartsBeyondTheCanvasOnEveryWindowShape) {
+  struct Side {
+    const char* direction;
+    int x, y;  // -1 for the left or the bottom edge, 1 for the right or the top.
+  };
+  const Side sides[] = {{"FromLeft", -1, 0},        {"FromRight", 1, 0},
+                        {"FromTop", 0, 1},          {"FromBottom", 0, -1},
+                        {"FromTopLeft", -1, 1},     {"FromTopRight", 1, 1},
+                        {"FromBottomLeft", -1, -1}, {"FromBottomRight", 1, -1}};
+  for (const Vec2& window :
+       {Vec2(540, 960), Vec2(1080, 1920), Vec2(720, 1600), Vec2(1920, 1080), Vec2(2000, 2000)}) {
+    EffectsWorld world;
+    world.GetWorld().screen.size = window;
+    const Ref<Object> canvas = world.Spawn("{RectTransform: {}, Canvas: {}, CanvasScaler: {}}");
+    const Vec2 edge = canvas->Get<Canvas>()->Size();
+    std::vector<Ref<Object>> elements;
+    for (const auto& [direction, x, y] : sides) {
+      SCOPED_TRACE(Format("{0} on {1} by {2}", direction, window.x, window.y));
+      elements.push_back(
+          world.Spawn("{RectTransform: {size: [200, 100]}, UISlideInAnimator: {slideDirection: " +
+                          std::string(direction) + "}}",
+                      canvas));
+      const Vec2 centre = Vec2(elements.back()->Get<RectTransform>()->WorldCentre());
+      const Vec2 reach = centre + Vec2(100, 50) * -Vec2(x, y);  // The edge that enters first.
+      for (const int axis : {0, 1}) {
+        const int side = axis == 0 ? x : y;
+        if (side == 0) {
+          EXPECT_FLOAT_EQ(centre[axis], edge[axis] / 2);
+        } else {
+          EXPECT_GE(side * (reach[axis] - edge[axis] * (side + 1) / 2), 0) << axis;
+        }
+      }
+    }
+    world.Pass(0.8f);
+    for (const Ref<Object>& element : elements) ExpectLook(*element, {});
   }
 }
 
