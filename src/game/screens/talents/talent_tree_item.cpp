@@ -11,7 +11,6 @@ void TalentTreeItem::Describe(Schema<TalentTreeItem>& s) {
   s.Setting("indexTMP", &TalentTreeItem::indexTMP);
   s.Setting("valueTMP", &TalentTreeItem::valueTMP);
   s.Setting("gotSign", &TalentTreeItem::gotSign).Tooltip("Shows once the talent is bought");
-  s.Setting("nextSign", &TalentTreeItem::nextSign).Tooltip("Shows while it is the next to buy");
   s.Setting("buyEffect", &TalentTreeItem::buyEffect).Tooltip("Activated as the talent is bought");
   s.Setting("allFrameSprites", &TalentTreeItem::allFrameSprites).Tooltip("Not bought, then bought");
   s.Setting("allIconSprites", &TalentTreeItem::allIconSprites).Tooltip("Attack, health, armour");
@@ -28,7 +27,6 @@ void TalentTreeItem::Init(const TalentTreeItemInfo& rInfo, Ref<ViewTalentTreePan
   const int bought = ExcelDataMgr::Instance()->TalentsBought();
   const bool isBought = rInfo.Index <= bought;
   gotSign->SetActive(isBought);
-  nextSign->SetActive(rInfo.Index - 1 == bought);
   frameImage->sprite = At(allFrameSprites, isBought ? 1 : 0);
   iconImage->sprite =
       At(isBought ? allIconSprites : allIconGraySprites, static_cast<int>(rInfo.Type));
