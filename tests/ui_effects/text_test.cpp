@@ -56,6 +56,12 @@ TEST_F(TextEffects, TheTypewriterShowsWholeCharactersAndLoopsAfterItsDelay) {
   EXPECT_FALSE(mAnimator->IsPlaying());
 }
 
+TEST_F(TextEffects, TheTypewriterKeepsItsDefaultPace) {
+  Play("Text: {text: abcde}", "Typewriter");
+  mWorld.Pass(0.175f);  // Between the fourth step, at 0.15 s, and the fifth.
+  EXPECT_EQ(mLabel->GetText(), "abcd");
+}
+
 TEST_F(TextEffects, TheTypewriterSoundsAtEveryOtherCharacter) {
   mWorld.WriteContent("Tick.wav", EncodeWav(std::vector<std::int16_t>(800), 8000));
   Play("Text: {text: abcde}", "Typewriter, typewriterInterval: 0.049, typeSound: Tick");
@@ -152,9 +158,17 @@ TEST_F(TextEffects, ABounceOnlyHopsUpAndAJitterHoldsEachStep) {
   EXPECT_NE(first, ShiftOf(1));
   mWorld.Pass(0.05f);
   EXPECT_EQ(ShiftOf(0), first);
-  mWorld.Pass(3);
+  Vec2 least(0), most(0);
+  for (int step = 0; step < 30; ++step) {
+    mWorld.Pass(0.1f);
+    least = glm::min(least, ShiftOf(0));
+    most = glm::max(most, ShiftOf(0));
+  }
   EXPECT_NE(ShiftOf(0), first);
-  EXPECT_LE(std::max(std::abs(ShiftOf(0).x), std::abs(ShiftOf(0).y)), 2.001f);
+  EXPECT_LT(std::max(least.x, least.y), -1);  // It strays every way, and no further than 2.
+  EXPECT_GT(std::min(most.x, most.y), 1);
+  EXPECT_GE(std::min(least.x, least.y), -2.001f);
+  EXPECT_LE(std::max(most.x, most.y), 2.001f);
 }
 
 TEST_F(TextEffects, ColourEffectsFollowTheirCurvesAndLeaveTheTextsOwnColour) {
