@@ -11,16 +11,17 @@ Ref<LayoutGroup> LayoutAround(const Object& object) {
 
 }  // namespace
 
-RestPose::RestPose(Object& subject, Ref<Graphic> tinted)
-    : object(subject),
-      rectTransform(subject.Get<RectTransform>()),
-      graphic(tinted),
-      originalScale(subject.LocalScale()),
-      originalRotation(subject.Rotation()) {
-  // An animator further up the tree is created before the layout has had its turn.
+RestPose RestPose::CaptureAfterLayout(Object& subject, Ref<Graphic> tinted) {
   if (const Ref<LayoutGroup> layout = LayoutAround(subject)) layout->Refresh();
-  if (rectTransform) originalPosition = rectTransform->AnchoredPosition();
-  if (graphic) originalColor = graphic->GetColor();
+  RestPose pose;
+  pose.object = subject;
+  pose.rectTransform = subject.Get<RectTransform>();
+  pose.graphic = tinted;
+  pose.originalScale = subject.LocalScale();
+  pose.originalRotation = subject.Rotation();
+  if (pose.rectTransform) pose.originalPosition = pose.rectTransform->AnchoredPosition();
+  if (pose.graphic) pose.originalColor = pose.graphic->GetColor();
+  return pose;
 }
 
 void RestPose::Restore() const {

@@ -7,10 +7,10 @@
 namespace Quarrow {
 
 struct RestPose {
-  RestPose() = default;
-
-  // The colour is kept only for an animator that tints a graphic.
-  explicit RestPose(Object& subject, Ref<Graphic> tinted = {});
+  // Lets the layout around the object place it first, and then takes its pose: an animator further
+  // up the tree is created before the layout has had its turn. The colour is kept only for an
+  // animator that tints a graphic.
+  static RestPose CaptureAfterLayout(Object& subject, Ref<Graphic> tinted = {});
 
   // False until the animator's object has first been active: there is nothing to animate from.
   bool IsCaptured() const { return static_cast<bool>(object); }

@@ -26,15 +26,16 @@ float ClampAngle(float angle) { return std::clamp(angle, 0.f, kFullTurn); }
 
 }  // namespace
 
-// The settings of the fill's gradient, or of the border's.
+// The settings of the fill's gradient, or of the border's: it refers to the component's own, so
+// that one code serves both, and a change through it is a change of the component.
 struct ShaderRoundedImage::Gradient {
-  void SetParameters(float newFactor, float newOffset, Easing newEasing) const {
+  void SetParameters(float newFactor, float newOffset, Easing newEasing) {
     factor = std::clamp(newFactor, kSmallestFactor, kLargestFactor);
     offset = Clamp01(newOffset);
     easing = newEasing;
   }
 
-  void MakeSmooth(float newFactor, Easing newEasing) const {
+  void MakeSmooth(float newFactor, Easing newEasing) {
     factor = newFactor;
     offset = 0;
     easing = newEasing;

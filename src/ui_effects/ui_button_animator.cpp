@@ -36,7 +36,9 @@ void UIButtonAnimator::Describe(Schema<UIButtonAnimator>& s) {
   s.Setting("offsetDuration", &Self::offsetDuration).Tooltip("按钮位移动画持续时间");
 }
 
-void UIButtonAnimator::OnCreate() { mRest = RestPose(Owner(), Owner().Get<Image>()); }
+void UIButtonAnimator::OnCreate() {
+  mRest = RestPose::CaptureAfterLayout(Owner(), Owner().Get<Image>());
+}
 
 void UIButtonAnimator::OnDisable() {
   KillAllTweens();

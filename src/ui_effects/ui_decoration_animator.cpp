@@ -64,7 +64,7 @@ void UIDecorationAnimator::Describe(Schema<UIDecorationAnimator>& s) {
 }
 
 void UIDecorationAnimator::OnCreate() {
-  mRest = RestPose(Owner(), Owner().Get<Graphic>());
+  mRest = RestPose::CaptureAfterLayout(Owner(), Owner().Get<Graphic>());
   if (triggerButton) {
     mClickListener = triggerButton->onClick.AddListener(this, &UIDecorationAnimator::RequestPlay);
   }

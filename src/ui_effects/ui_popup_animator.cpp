@@ -66,7 +66,7 @@ void UIPopupAnimator::Describe(Schema<UIPopupAnimator>& s) {
 void UIPopupAnimator::OnCreate() {
   canvasGroup = Has(animationType, Effect::Fade) ? Owner().GetOrAdd<CanvasGroup>()
                                                  : Owner().Get<CanvasGroup>();
-  mRest = RestPose(Owner());
+  mRest = RestPose::CaptureAfterLayout(Owner());
 }
 
 void UIPopupAnimator::OnEnable() {

@@ -29,10 +29,11 @@ std::optional<Vec2> StartOffset(ChildType type) {
   return {};
 }
 
+// Pixels a canvas unit, as the canvas is really drawn: a scaler that fits the canvas to the window
+// has a scale of its own, which its `scaleFactor` setting does not tell.
 float ScaleFactorAround(const Object& element) {
   const Ref<Canvas> canvas = element.GetInParents<Canvas>();
-  const Ref<CanvasScaler> scaler = canvas ? canvas->Owner().Get<CanvasScaler>() : nullptr;
-  return scaler && scaler->scaleFactor > 0 ? scaler->scaleFactor : 1;
+  return canvas ? canvas->PixelsPerUnit() : 1;
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ void UISlideInAnimator::Describe(Schema<UISlideInAnimator>& s) {
 void UISlideInAnimator::OnCreate() {
   const bool needsGroup = Fades() || childAnimationType == ChildType::FadeIn || animateChildren;
   canvasGroup = needsGroup ? Owner().GetOrAdd<CanvasGroup>() : Owner().Get<CanvasGroup>();
-  mRest = RestPose(Owner());
+  mRest = RestPose::CaptureAfterLayout(Owner());
   if (glm::dot(targetScale, targetScale) < kLargestZeroSquared) targetScale = mRest.originalScale;
   const float canvasScaleFactor = ScaleFactorAround(Owner());
   screenSize = World::Current().screen.size / canvasScaleFactor;
@@ -174,7 +175,8 @@ void UISlideInAnimator::AddSlide() {
 void UISlideInAnimator::PlayChildren() {
   const float seconds = childAnimationDuration;
   int turn = 0;
-  for (const RestPose& child : HideChildren()) {
+  HideChildren();
+  for (const RestPose& child : ChildrenToAnimate()) {
     const Tween entrance =
         Sequence(child.object).SetDelay(initialDelay + mainDuration + turn++ * childrenDelay);
     if (childAnimationType == ChildType::FadeIn) {
@@ -213,7 +215,7 @@ Routine UISlideInAnimator::PlayAnimationAfterDelay(float delayTime) {
 
   if (!Owner().IsActive()) co_return Debug().Warning("延迟期间对象被销毁或禁用，取消动画");
   Debug().Info("延迟结束，准备播放动画");
-  EnsureCanvasGroup();
+  AddCanvasGroupIfFading();
   isPlaying = false;
   PlayAnimation();
 }
@@ -261,31 +263,39 @@ void UISlideInAnimator::TakeStartState(float alpha, Vec3 scale) {
   if (Scales()) Owner().SetLocalScale(scale);
 }
 
-void UISlideInAnimator::EnsureCanvasGroup() {
+void UISlideInAnimator::AddCanvasGroupIfFading() {
   if (Fades()) canvasGroup = Owner().GetOrAdd<CanvasGroup>();
 }
 
 void UISlideInAnimator::HideUIElement() {
-  EnsureCanvasGroup();
+  AddCanvasGroupIfFading();
   TakeStartState(0, Vec3(0));
   HideChildren();
 }
 
-std::vector<RestPose> UISlideInAnimator::HideChildren() {
-  std::vector<RestPose> hidden;
-  if (!animateChildren) return hidden;
-  for (const Ref<RectTransform>& child : childElements) {
-    if (!child) continue;
-    Object& object = child->Owner();
-    const RestPose& rest = mChildRests.try_emplace(child->Id(), object).first->second;
+void UISlideInAnimator::HideChildren() {
+  for (const RestPose& child : ChildrenToAnimate()) {
+    Object& object = *child.object;
     if (childAnimationType == ChildType::FadeIn) object.GetOrAdd<CanvasGroup>()->SetAlpha(0);
     if (Grows(childAnimationType)) object.SetLocalScale(0);
     if (const auto offset = StartOffset(childAnimationType)) {
-      child->SetAnchoredPosition(rest.originalPosition + *offset);
+      child.rectTransform->SetAnchoredPosition(child.originalPosition + *offset);
     }
-    hidden.push_back(rest);
   }
-  return hidden;
+}
+
+std::vector<RestPose> UISlideInAnimator::ChildrenToAnimate() {
+  std::vector<RestPose> children;
+  if (!animateChildren) return children;
+  for (const Ref<RectTransform>& child : childElements) {
+    if (!child) continue;
+    auto found = mChildRests.find(child->Id());
+    if (found == mChildRests.end()) {
+      found = mChildRests.emplace(child->Id(), RestPose::CaptureAfterLayout(child->Owner())).first;
+    }
+    children.push_back(found->second);
+  }
+  return children;
 }
 
 void UISlideInAnimator::SetCustomStartPosition(Vec2 position) {

@@ -88,9 +88,13 @@ class UISlideInAnimator final : public EntranceAnimator {
   Vec2 CalculateStartPosition() const;
   Vec2 CalculateBouncePosition(Vec2 start) const;
   void TakeStartState(float alpha, Vec3 scale);
-  void EnsureCanvasGroup();
+  void AddCanvasGroupIfFading();
   void HideUIElement();
-  std::vector<RestPose> HideChildren();  // Answers those that are to be animated.
+  void HideChildren();
+
+  // The listed children that still exist, when there are children to animate. Each one's rest
+  // state is taken the first time that it is met.
+  std::vector<RestPose> ChildrenToAnimate();
 
   RestPose mRest;
   Ref<CanvasGroup> canvasGroup;

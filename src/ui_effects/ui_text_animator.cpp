@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -141,10 +140,16 @@ Routine UITextAnimator::Repeated(Routine (UITextAnimator::*run)()) {
   }
 }
 
+// Tags take no time: each step shows the text up to the next character that is shown, so that the
+// tags on either side of a character come with it, whole.
 Routine UITextAnimator::Typewriter() {
+  const Ref<Label> label = TextComponent();
+  if (!label) co_return;
   const std::u32string characters = DecodeUtf8(originalText);
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    SetText(EncodeUtf8(characters.substr(0, i + 1)));
+  const std::vector<int> shown = ShownCharacters(characters, label->GetMarkup());
+  for (int i = 0; i < Count(shown); ++i) {
+    const int end = i + 1 < Count(shown) ? shown[i + 1] : Count(characters);
+    SetText(EncodeUtf8(characters.substr(0, end)));
     if (playTypeSound && audioSource && i % 2 == 0) audioSource->Play();
     co_await Seconds(typewriterInterval);
   }
@@ -161,14 +166,17 @@ Routine UITextAnimator::FadeIn() {
   label->SetColor(color);
 }
 
+// The tags stay as they are, and only the characters that are shown are counted and scrambled.
 Routine UITextAnimator::Scramble() {
+  const Ref<Label> label = TextComponent();
+  if (!label) co_return;
   const std::u32string original = DecodeUtf8(originalText);
-  std::vector<int> hidden(original.size());
-  std::iota(hidden.begin(), hidden.end(), 0);
+  std::vector<int> hidden = ShownCharacters(original, label->GetMarkup());
+  const int letters = Count(hidden);
 
   for (float elapsed = 0; elapsed < kScrambleSeconds;) {
-    const int revealed = FloorToInt(elapsed / kScrambleSeconds * Count(original));
-    while (Count(original) - Count(hidden) < revealed && !hidden.empty()) {
+    const int revealed = FloorToInt(elapsed / kScrambleSeconds * letters);
+    while (letters - Count(hidden) < revealed && !hidden.empty()) {
       std::swap(mRandom.Pick(hidden), hidden.back());
       hidden.pop_back();
     }

@@ -1,6 +1,7 @@
 // Plays an effect on the text of its object, in game time. Wave, ColorGradient, Jitter and Bounce
 // move or tint single characters, and so need a RichText. The text is the one that the object had
-// when it was created.
+// when it was created. Typewriter and Scramble work on the characters that are shown: a RichText's
+// tags take no time, come whole and are never scrambled.
 #pragma once
 
 #include <span>

@@ -95,7 +95,7 @@ void UIViewportItemsAnimator::SaveItemsOriginalState() {
   mItemRests.clear();
   for (const Ref<RectTransform>& item : LivingItems()) {
     Object& object = item->Owner();
-    ItemRest rest{RestPose(object, object.Get<Image>())};
+    ItemRest rest{RestPose::CaptureAfterLayout(object, object.Get<Image>())};
     if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>()) {
       rest.originalAlpha = group->Alpha();
     }
@@ -206,20 +206,25 @@ void UIViewportItemsAnimator::PlayItemFadeAnimation(RectTransform& item, const T
   };
   const Ref<CanvasGroup> group = item.Owner().GetOrAdd<CanvasGroup>();
   group->SetAlpha(startAlpha);
-  if (const std::optional<Color> end = Darken(item)) {
+  if (const std::optional<Color> end = FadeEndColor(item)) {
+    SetFadeStartColor(item);
     add(TweenColor(item.Owner().Get<Image>(), *end, animationDuration));
   }
   add(TweenAlpha(group, targetAlpha, animationDuration));
 }
 
-std::optional<Color> UIViewportItemsAnimator::Darken(const RectTransform& item) const {
+std::optional<Color> UIViewportItemsAnimator::FadeEndColor(const RectTransform& item) const {
   const Ref<Image> image = item.Owner().Get<Image>();
   if (fadeColorMode == FadeColorMode::Default || !image) return {};
   const ItemRest* rest = RestOf(item);
-  const Color end = rest && rest->graphic ? rest->originalColor : image->GetColor();
+  return rest && rest->graphic ? rest->originalColor : image->GetColor();
+}
+
+void UIViewportItemsAnimator::SetFadeStartColor(const RectTransform& item) {
+  const std::optional<Color> end = FadeEndColor(item);
+  if (!end) return;
   const Color start = fadeColorMode == FadeColorMode::Black ? kBlack : fadeColor;
-  image->SetColor(start.WithAlpha(end.a * startAlpha));
-  return end;
+  item.Owner().Get<Image>()->SetColor(start.WithAlpha(end->a * startAlpha));
 }
 
 void UIViewportItemsAnimator::PlayItemScaleAnimation(RectTransform& item, const Tween& sequence,
@@ -264,7 +269,7 @@ void UIViewportItemsAnimator::ResetToInitialState() {
     }
     if (Fades()) {
       if (const auto group = item->Owner().Get<CanvasGroup>()) group->SetAlpha(startAlpha);
-      Darken(*item);
+      SetFadeStartColor(*item);
     }
     if (Scales()) item->Owner().SetLocalScale(startScale);
   }

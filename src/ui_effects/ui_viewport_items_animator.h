@@ -84,9 +84,13 @@ class UIViewportItemsAnimator final : public EntranceAnimator, public ViewportIt
   void PlayItemScaleAnimation(RectTransform& item, const Tween& sequence, bool joinInstead);
   Vec2 CalculateItemStartPosition(const RectTransform& item, Vec2 targetPos) const;
 
-  // Gives the item's image its start colour, and answers the colour that it is to reach. Does
-  // nothing without an image or a colour mode.
-  std::optional<Color> Darken(const RectTransform& item) const;
+  // The colour that the item's image is to fade to: its rest colour, or its present one where none
+  // is recorded. None without an image or a colour mode.
+  std::optional<Color> FadeEndColor(const RectTransform& item) const;
+
+  // Gives the item's image the colour mode's start colour, with the share `startAlpha` of the end
+  // colour's alpha. Does nothing without an image or a colour mode.
+  void SetFadeStartColor(const RectTransform& item);
 
   Items viewportItems;
   std::map<std::int64_t, ItemRest> mItemRests;  // By id.

@@ -51,6 +51,47 @@ TEST(UIButtonAnimator, ItLightsUnderThePointerWaitsForGameTimeAndIsRestoredWhenD
   ExpectLook(*button, {.scale = 2});
 }
 
+// Released halfway through the press: each effect turns back from where it was, over its own time,
+// the scale and the sinking with an overshoot.
+TEST(UIButtonAnimator, AnEarlyReleaseTurnsBackFromWhereThePressHadGot) {
+  EffectsWorld world;
+  const Ref<Object> button = world.Element("UIButtonAnimator: {animationType: All}");
+  Time::SetScale(0);  // So that the pointer's own frame takes nothing from the press.
+  world.Press(kMiddle);
+  Time::SetScale(1);
+  world.Pass(0.05f);
+  ExpectLook(*button, {.scale = 0.925f, .position{0, -3.75f}, .color{0.85f, 0.85f, 0.85f, 1}});
+
+  world.Release();
+  float largest = 0, highest = 0;
+  std::vector<std::pair<float, float>> scales, tints;  // From the release on.
+  for (float after = EffectsWorld::kTick; after < 0.3f; after += EffectsWorld::kTick) {
+    world.Pass(EffectsWorld::kTick);
+    largest = std::max(largest, button->LocalScale().x);
+    highest = std::max(highest, button->Get<RectTransform>()->AnchoredPosition().y);
+    scales.emplace_back(after, button->LocalScale().x);
+    tints.emplace_back(after, button->Get<Image>()->GetColor().r);
+  }
+  EXPECT_GT(largest, 1.004f);
+  EXPECT_GT(highest, 0.2f);
+  for (const auto& [after, scale] : scales) {
+    SCOPED_TRACE(after);
+    if (after > 0.14f && after < 0.16f) {
+      EXPECT_GT(scale, 1.002f);
+    } else if (after > 0.24f) {
+      EXPECT_EQ(scale, 1);
+    }
+  }
+  for (const auto& [after, tint] : tints) {
+    SCOPED_TRACE(after);
+    if (after < 0.04f) {
+      EXPECT_LT(tint, 0.99f);
+    } else if (after > 0.12f) {
+      EXPECT_EQ(tint, 1);
+    }
+  }
+}
+
 TEST(UIButtonAnimator, ItLeavesAButtonWhereItsLayoutHasSincePutIt) {
   EffectsWorld world;
   const Ref<Object> row = world.Element("RowLayout: {align: center}");
@@ -108,10 +149,11 @@ TEST(UIPopupAnimator, ItCanCloseAtOnceOrStayInItsClosedPose) {
   abrupt->SendMessage("PlayCloseAnimation");
   EXPECT_FALSE(abrupt->IsActiveSelf());
 
-  const Ref<Object> staying =
-      world.Element("UIPopupAnimator: {playOnEnable: false, disableAfterClose: false}");
+  const Ref<Object> staying = world.Element(
+      "UIPopupAnimator: {animationType: All, playOnEnable: false, disableAfterClose: false}");
   staying->SendMessage("PlayCloseAnimation");
-  world.ExpectTimeline(staying, {{0}, {0.1f, 0.85f}, {1, 0.8f}});
+  world.ExpectTimeline(
+      staying, {{0}, {0.1f, 0.85f, {0, -75}, 0.25f, -11.25f}, {1, 0.8f, {0, -100}, 0, -15}});
   EXPECT_TRUE(staying->IsActiveSelf());
 }
 

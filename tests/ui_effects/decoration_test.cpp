@@ -41,6 +41,17 @@ TEST(UIDecorationAnimator, EachTypeFollowsItsCycleWhileTheGameIsPausedAndIsResto
   }
 }
 
+TEST(UIDecorationAnimator, ABlinkDimsItsOwnAlphaAndAStartWhilePlayingChangesNothing) {
+  EffectsWorld world;
+  const Ref<Object> faint = world.Put(
+      "{RectTransform: {}, Image: {color: [1, 1, 1, 0.5]}, UIDecorationAnimator: "
+      "{animationType: PulseAndBlink}}");
+  world.Pass(0.05f);
+  faint->SendMessage("PlayAnimation");
+  world.ExpectTimeline(faint, {{.at = 0.1f, .scale = 1.068f, .color{1, 1, 1, 0.25f}},
+                               {.at = 0.2f, .scale = 1.1f, .color{1, 1, 1, 0.4375f}}});
+}
+
 TEST(UIDecorationAnimator, AShakeStaysWithinItsStrengthAndThenPauses) {
   EffectsWorld world;
   const Ref<Object> object = Decoration(world, "Shake");
@@ -51,7 +62,13 @@ TEST(UIDecorationAnimator, AShakeStaysWithinItsStrengthAndThenPauses) {
   }
   EXPECT_GT(farthest, 2);
   EXPECT_LE(farthest, 5.001f);
-  world.ExpectTimeline(object, {{0.1f}, {0.4f}});
+  world.ExpectTimeline(object, {{0.1f}, {0.4f}, {0.9f}});  // The yoyo begins with the pause.
+  farthest = 0;
+  for (int i = 0; i < 20; ++i) {
+    world.Pass(EffectsWorld::kTick);
+    farthest = std::max(farthest, glm::length(object->Get<RectTransform>()->AnchoredPosition()));
+  }
+  EXPECT_GT(farthest, 2);
 }
 
 TEST(UIDecorationAnimator, ItsButtonStartsItAfterTheDelayAndAgainOnceASpinHasEnded) {

@@ -1,5 +1,6 @@
 #include "effects_world.h"
 #include "engine/scene/game_time.h"
+#include "engine/ui/canvas.h"
 #include "ui_effects/ui_slide_in_animator.h"
 #include "ui_effects/ui_viewport_items_animator.h"
 
@@ -11,7 +12,8 @@ using testing::ElementsAre;
 TEST(UISlideInAnimator, EachTypeAndDirectionFollowsItsTimeline) {
   const Vec2 below{0, -1060}, past{0, 21.2f};
   const std::pair<std::string, std::vector<Look>> cases[] = {
-      {"", {{0, 1, below}, {0.25f, 1, {0, -249.1f}}, {0.5f, 1, past}, {0.8f}}},
+      {"",
+       {{0, 1, below}, {0.25f, 1, {0, -249.1f}}, {0.5f, 1, past}, {0.55f, 1, {0, -6.27f}}, {0.8f}}},
       {"slideDirection: FromRight", {{0, 1, {1180, 0}}, {0.5f, 1, {-23.6f, 0}}}},
       {"slideDirection: FromTopLeft", {{0, 1, {-740, 1970}}, {0.8f}}},
       {"useCustomStartPosition: true, customStartPosition: [3000, 0]", {{0.5f, 1, {-50, 0}}}},
@@ -32,16 +34,60 @@ TEST(UISlideInAnimator, EachTypeAndDirectionFollowsItsTimeline) {
   }
 }
 
-TEST(UISlideInAnimator, ChildrenFollowInTurnAndAMissingOneTakesNone) {
-  const std::pair<std::string, Look> cases[] = {
-      {"None", {}},
-      {"FadeIn", {.alpha = 0}},
-      {"ScaleUp", {.scale = 0}},
-      {"SlideFromBottom", {.position{0, -100}}},
-      {"SlideFromRight", {.position{100, 0}}},
-      {"PopUp", {.scale = 0, .position{0, -30}}},
+// A canvas that fits the window as the game's does, on windows smaller, larger, wider and squarer
+// than the one that it is laid out for.
+TEST(UISlideInAnimator, EveryDirectionStartsBeyondTheCanvasOnEveryWindowShape) {
+  struct Side {
+    const char* direction;
+    int x, y;  // -1 for the left or the bottom edge, 1 for the right or the top.
   };
-  for (auto [type, hidden] : cases) {
+  const Side sides[] = {{"FromLeft", -1, 0},        {"FromRight", 1, 0},
+                        {"FromTop", 0, 1},          {"FromBottom", 0, -1},
+                        {"FromTopLeft", -1, 1},     {"FromTopRight", 1, 1},
+                        {"FromBottomLeft", -1, -1}, {"FromBottomRight", 1, -1}};
+  for (const Vec2& window :
+       {Vec2(540, 960), Vec2(1080, 1920), Vec2(720, 1600), Vec2(1920, 1080), Vec2(2000, 2000)}) {
+    EffectsWorld world;
+    world.GetWorld().screen.size = window;
+    const Ref<Object> canvas = world.Spawn("{RectTransform: {}, Canvas: {}, CanvasScaler: {}}");
+    const Vec2 edge = canvas->Get<Canvas>()->Size();
+    std::vector<Ref<Object>> elements;
+    for (const auto& [direction, x, y] : sides) {
+      SCOPED_TRACE(Format("{0} on {1} by {2}", direction, window.x, window.y));
+      elements.push_back(
+          world.Spawn("{RectTransform: {size: [200, 100]}, UISlideInAnimator: {slideDirection: " +
+                          std::string(direction) + "}}",
+                      canvas));
+      const Vec2 centre = Vec2(elements.back()->Get<RectTransform>()->WorldCentre());
+      const Vec2 reach = centre + Vec2(100, 50) * -Vec2(x, y);  // The edge that enters first.
+      for (const int axis : {0, 1}) {
+        const int side = axis == 0 ? x : y;
+        if (side == 0) {
+          EXPECT_FLOAT_EQ(centre[axis], edge[axis] / 2);
+        } else {
+          EXPECT_GE(side * (reach[axis] - edge[axis] * (side + 1) / 2), 0) << axis;
+        }
+      }
+    }
+    world.Pass(0.8f);
+    for (const Ref<Object>& element : elements) ExpectLook(*element, {});
+  }
+}
+
+TEST(UISlideInAnimator, ChildrenFollowInTurnAndAMissingOneTakesNone) {
+  struct Case {
+    std::string type;
+    Look hidden, halfway;
+  };
+  const Case cases[] = {
+      {"None", {}, {}},
+      {"FadeIn", {.alpha = 0}, {.alpha = 0.75f}},
+      {"ScaleUp", {.scale = 0}, {.scale = 1.0877f}},
+      {"SlideFromBottom", {.position{0, -100}}, {.position{0, -25}}},
+      {"SlideFromRight", {.position{100, 0}}, {.position{25, 0}}},
+      {"PopUp", {.scale = 0, .position{0, -30}}, {.scale = 1.0877f, .position{0, -7.5f}}},
+  };
+  for (auto [type, hidden, halfway] : cases) {
     SCOPED_TRACE(type);
     EffectsWorld world;
     const Ref<Object> panel = world.Element(
@@ -53,7 +99,8 @@ TEST(UISlideInAnimator, ChildrenFollowInTurnAndAMissingOneTakesNone) {
     world.Step();
     panel->SendMessage("PlayAnimation");
     hidden.at = 0.8f;
-    world.ExpectTimeline(panel->FindChild("C"), {hidden, {1.1f}});
+    halfway.at = 0.95f;
+    world.ExpectTimeline(panel->FindChild("C"), {hidden, halfway, {1.1f}});
     ExpectLook(*panel->FindChild("A"), {});
   }
 }
@@ -110,22 +157,29 @@ std::vector<std::string> LinesOf(const EffectsWorld& world) {
 }
 
 // Seven items of 300 by 100, all resting at (0, -250) in a list of 600 by 1000.
-Ref<Object> List(EffectsWorld& world, const std::string& name, const std::string& settings) {
+Ref<Object> List(EffectsWorld& world, const std::string& name, const std::string& settings,
+                 const std::string& image = "") {
   return world.Put("{name: " + name +
                    ", RectTransform: {size: [600, 1000]}, UIViewportItemsAnimator: {" + settings +
                    "}, children: {A: &i {RectTransform: {position: [0, -250], size: [300, 100]}, "
-                   "Image: {}}, B: *i, C: *i, D: *i, E: *i, F: *i, G: *i}}");
+                   "Image: {" +
+                   image + "}}, B: *i, C: *i, D: *i, E: *i, F: *i, G: *i}}");
 }
 
 TEST(UIViewportItemsAnimator, EachItemFollowsItsTimelineInItsTurn) {
   struct Case {
     std::string list, settings, item;
     std::vector<Look> looks;
+    std::string image = "";
   };
   const Vec2 rest{0, -250}, start{0, -150}, past{0, -260};
   const Color unseen{0, 0, 0, 0};
   const Case cases[] = {
-      {"List", "", "C", {{0.2f, 1, start}, {0.7f, 1, past}, {1, 1, rest}}},
+      {"List",
+       "",
+       "C",
+       {{0.2f, 1, start}, {0.7f, 1, past}, {0.85f, 1, {0, -249.12f}}, {1, 1, rest}}},
+      {"List", "slideDirection: FromLeft", "A", {{0, 1, {-350, -250}}, {0.5f, 1, {20, -250}}}},
       {"List", "reverseItemOrder: true, initialDelay: 1", "G", {{1, 1, start}, {1.5f, 1, past}}},
       {"List", "slideDirection: FromTopLeft", "A", {{0, 1, {-350, 1050}}}},
       {"EquippedContent",
@@ -143,11 +197,16 @@ TEST(UIViewportItemsAnimator, EachItemFollowsItsTimelineInItsTurn) {
        "animationType: FadeIn, startAlpha: 0.5, fadeColorMode: Custom, fadeColor: [1, 0, 0, 0]",
        "A",
        {{0, 1, rest, 0.5f, 0, {1, 0, 0, 0.5f}}}},
+      {"List",
+       "animationType: FadeIn, startAlpha: 0.5, fadeColorMode: Black",
+       "A",
+       {{0, 1, rest, 0.5f, 0, {0, 0, 0, 0.25f}}, {1.5f, 1, rest, 1, 0, {1, 1, 1, 0.5f}}},
+       "color: [1, 1, 1, 0.5]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list + " " + c.settings);
     EffectsWorld world;
-    world.ExpectTimeline(List(world, c.list, c.settings)->FindChild(c.item), c.looks);
+    world.ExpectTimeline(List(world, c.list, c.settings, c.image)->FindChild(c.item), c.looks);
   }
 }
 
@@ -207,6 +266,18 @@ TEST(UIViewportItemsAnimator, ItPlaysOnceUntilStoppedAndARefreshResetsTheItems) 
   animator->AddChildNameToExclude("A");
   ExpectLook(*item, {0, 0.5f, rest});
   ExpectLook(*list->FindChild("A"), {0, 1, rest});
+}
+
+TEST(UIViewportItemsAnimator, ARestPutsBackEachItemsOwnAlpha) {
+  EffectsWorld world;
+  const Ref<Object> list = world.Put(
+      "{RectTransform: {size: [600, 1000]}, UIViewportItemsAnimator: {animationType: FadeIn}, "
+      "children: {Faint: {RectTransform: {size: 100}, CanvasGroup: {alpha: 0.6}}, "
+      "Plain: {RectTransform: {size: 100}}}}");
+  world.Pass(0.2f);
+  list->Get<UIViewportItemsAnimator>()->ResetToOriginalState();
+  EXPECT_FLOAT_EQ(list->FindChild("Faint")->Get<CanvasGroup>()->Alpha(), 0.6f);
+  EXPECT_FLOAT_EQ(list->FindChild("Plain")->Get<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST(UIViewportItemsAnimator, ItemsComeToRestWhereALayoutPutsThem) {

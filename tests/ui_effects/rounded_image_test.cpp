@@ -29,6 +29,14 @@ TEST(ShaderRoundedImage, EachFeedsAMaterialOfItsOwnWithItsSize) {
   EXPECT_EQ(MaterialOf(free).GetVector("_Size"), Vec4(50, 60, 0, 0));
   EXPECT_EQ(MaterialOf(fixed).GetVector("_Size"), Vec4(300, 150, 0, 0));
   EXPECT_EQ(MaterialOf(copy).GetVector("_Size"), Vec4(200, 100, 0, 0));
+  const std::pair<const char*, Color> colours[] = {{"_CenterColor", kWhite},
+                                                   {"_EdgeColor", {0.8f, 0.8f, 0.8f, 1}},
+                                                   {"_BorderColor", kBlack},
+                                                   {"_BorderInnerColor", kRed},
+                                                   {"_BorderOuterColor", {0, 1, 0, 1}}};
+  for (const auto& [property, colour] : colours) {
+    EXPECT_EQ(MaterialOf(fixed).GetColor(property), colour) << property;
+  }
   EXPECT_EQ(MaterialOf(free).GetFloat("_EdgeSoftness"), 0.1f);
   EXPECT_EQ(MaterialOf(fixed).GetFloat("_EdgeSoftness"), 3);
 }
@@ -56,6 +64,22 @@ TEST(ShaderRoundedImage, OperationsReachTheMaterialAtOnceAndOnlyTheSettersClamp)
          r.EnableRadialGradient(kRed, kRed), r.CreateGlowRadialGradient(kBlue, kRed, 1);
        },
        {{"_GradientType", 5}, {"_GradientEasing", 4}, {"_CenterColor", 0}}},
+      {[](auto& r) { r.EnableDirectionalGradient(kRed, kBlue, 400); },
+       {{"_GradientType", 4}, {"_GradientAngle", 400 * kRadiansPerDegree}}},
+      {[](auto& r) { r.CreateSmoothHorizontalGradient(kRed, kBlue, 2); },
+       {{"_GradientType", 2}, {"_GradientEasing", 3}, {"_GradientFactor", 2}}},
+      {[](auto& r) { r.CreateSmoothVerticalGradient(kRed, kBlue, 2); },
+       {{"_GradientType", 3}, {"_GradientEasing", 3}}},
+      {[](auto& r) { r.CreateSmoothRadialGradient(kRed, kBlue, 2); },
+       {{"_GradientType", 5}, {"_GradientEasing", 2}}},
+      {[](auto& r) { r.CreateSmoothBorderHorizontalGradient(kRed, kBlue, 2); },
+       {{"_BorderGradientType", 2}, {"_BorderGradientEasing", 3}, {"_EnableBorderGradient", 1}}},
+      {[](auto& r) { r.CreateSmoothBorderVerticalGradient(kRed, kBlue, 2); },
+       {{"_BorderGradientType", 3}, {"_BorderGradientEasing", 3}}},
+      {[](auto& r) { r.CreateSmoothBorderDirectionalGradient(kRed, kBlue, 400, 2); },
+       {{"_BorderGradientType", 4},
+        {"_BorderGradientEasing", 3},
+        {"_BorderGradientAngle", 400 * kRadiansPerDegree}}},
       {[](auto& r) { r.SetBorderGradientParameters(0, 2); },
        {{"_BorderGradientFactor", 0.1f}, {"_BorderGradientOffset", 1}, {"_GradientFactor", 2.5f}}},
       {[](auto& r) { r.CreateSmoothBorderRadialGradient(kBlue, kRed, 9); },
@@ -81,6 +105,8 @@ TEST(ShaderRoundedImage, AGradientHoldsTheImageWhiteAndLeavesItTheCentreColour) 
   EffectsWorld world;
   const auto rounded = world.Element("ShaderRoundedImage: {}")->Get<ShaderRoundedImage>();
   rounded->UseSolidColor(kBlue);
+  EXPECT_EQ(rounded->ImageColor(), kBlue);
+  rounded->DisableGradient();  // From one plain fill to another: the colour stays.
   EXPECT_EQ(rounded->ImageColor(), kBlue);
   rounded->EnableVerticalGradient(kRed, kBlue);
   EXPECT_EQ(rounded->ImageColor(), kWhite);

@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "effects_world.h"
+#include "engine/core/lists.h"
 #include "engine/core/utf8.h"
+#include "engine/graphics/text/text_markup.h"
 #include "engine/scene/game_time.h"
 #include "ui_effects/ui_text_animator.h"
 
@@ -54,6 +56,12 @@ TEST_F(TextEffects, TheTypewriterShowsWholeCharactersAndLoopsAfterItsDelay) {
   EXPECT_FALSE(mAnimator->IsPlaying());
 }
 
+TEST_F(TextEffects, TheTypewriterKeepsItsDefaultPace) {
+  Play("Text: {text: abcde}", "Typewriter");
+  mWorld.Pass(0.175f);  // Between the fourth step, at 0.15 s, and the fifth.
+  EXPECT_EQ(mLabel->GetText(), "abcd");
+}
+
 TEST_F(TextEffects, TheTypewriterSoundsAtEveryOtherCharacter) {
   mWorld.WriteContent("Tick.wav", EncodeWav(std::vector<std::int16_t>(800), 8000));
   Play("Text: {text: abcde}", "Typewriter, typewriterInterval: 0.049, typeSound: Tick");
@@ -66,24 +74,63 @@ TEST_F(TextEffects, TheTypewriterSoundsAtEveryOtherCharacter) {
   EXPECT_FALSE(mAnimator->IsPlaying());
 }
 
-TEST_F(TextEffects, TheScrambleRevealsWholeCharactersEvenlyAndStandsStillWithTheGame) {
-  const std::string text = "一二三四五六七八九😀";
-  Play("RichText: {text: " + text + "}", "Scramble");
-  mWorld.Pass(1.1f);
-  const std::string halfway = mLabel->GetText();
-  const std::u32string shown = DecodeUtf8(halfway), original = DecodeUtf8(text);
-  ASSERT_EQ(shown.size(), 10u);
-  int revealed = 0;
-  for (int i = 0; i < 10; ++i) revealed += shown[i] == original[i];
-  EXPECT_EQ(revealed, 5);
+// Each step of a table is a frame of the typewriter.
+TEST_F(TextEffects, TheTypewriterTakesNoTimeForTagsAndNeverShowsOneHalfWritten) {
+  const std::string colour = "<color=#F00>", sized = "a<size=30><color=#0F0>";
+  struct Case {
+    std::string label, text;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"RichText", colour + "ab</color>", {colour + "a", colour + "ab</color>"}},
+      {"RichText",
+       sized + "波</color></size>😀",
+       {sized, sized + "波</color></size>", sized + "波</color></size>😀"}},
+      {"RichText", "<x>", {"<", "<x", "<x>"}},
+      {"Text", "<size=9>", {"<", "<s", "<si", "<siz", "<size", "<size=", "<size=9", "<size=9>"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Play(c.label + ": {text: '" + c.text + "'}", "Typewriter, typewriterInterval: 0.049");
+    for (const std::string& step : c.steps) {
+      EXPECT_EQ(mLabel->GetText(), step);
+      mWorld.Pass(0.05f);
+    }
+    EXPECT_EQ(mLabel->GetText(), c.text);
+    EXPECT_FALSE(mAnimator->IsPlaying());
+  }
+}
 
-  Time::SetScale(0);
-  mWorld.Pass(1);
-  EXPECT_EQ(mLabel->GetText(), halfway);
-  Time::SetScale(1);
-  mWorld.Pass(1);
-  EXPECT_EQ(mLabel->GetText(), text);
-  EXPECT_FALSE(mAnimator->IsPlaying());
+TEST_F(TextEffects, TheScrambleRevealsWholeCharactersEvenlyLeavesTagsAloneAndStandsStill) {
+  const std::string letters = "一二三四五六七八九😀";
+  for (const std::string& text :
+       {letters, std::string("<size=40>一二三<color=#F00>四五六七八九😀</color>")}) {
+    SCOPED_TRACE(text);
+    Play("RichText: {text: '" + text + "'}", "Scramble");
+    mWorld.Pass(1.1f);
+    const std::string halfway = mLabel->GetText();
+    const std::u32string shown = DecodeUtf8(halfway), original = DecodeUtf8(text);
+    ASSERT_EQ(shown.size(), original.size());
+    const std::vector<int> scrambled = ShownCharacters(original, Markup::Tags);
+    ASSERT_EQ(scrambled.size(), 10u);
+    int revealed = 0;
+    for (int i = 0; i < Count(original); ++i) {
+      if (Holds(scrambled, i)) {
+        revealed += shown[i] == original[i];
+      } else {
+        EXPECT_EQ(shown[i], original[i]) << i;
+      }
+    }
+    EXPECT_EQ(revealed, 5);
+
+    Time::SetScale(0);
+    mWorld.Pass(1);
+    EXPECT_EQ(mLabel->GetText(), halfway);
+    Time::SetScale(1);
+    mWorld.Pass(1);
+    EXPECT_EQ(mLabel->GetText(), text);
+    EXPECT_FALSE(mAnimator->IsPlaying());
+  }
 }
 
 TEST_F(TextEffects, AWaveLastsFiveSecondsOfGameTimeAndNeverAddsUp) {
@@ -111,9 +158,17 @@ TEST_F(TextEffects, ABounceOnlyHopsUpAndAJitterHoldsEachStep) {
   EXPECT_NE(first, ShiftOf(1));
   mWorld.Pass(0.05f);
   EXPECT_EQ(ShiftOf(0), first);
-  mWorld.Pass(3);
+  Vec2 least(0), most(0);
+  for (int step = 0; step < 30; ++step) {
+    mWorld.Pass(0.1f);
+    least = glm::min(least, ShiftOf(0));
+    most = glm::max(most, ShiftOf(0));
+  }
   EXPECT_NE(ShiftOf(0), first);
-  EXPECT_LE(std::max(std::abs(ShiftOf(0).x), std::abs(ShiftOf(0).y)), 2.001f);
+  EXPECT_LT(std::max(least.x, least.y), -1);  // It strays every way, and no further than 2.
+  EXPECT_GT(std::min(most.x, most.y), 1);
+  EXPECT_GE(std::min(least.x, least.y), -2.001f);
+  EXPECT_LE(std::max(most.x, most.y), 2.001f);
 }
 
 TEST_F(TextEffects, ColourEffectsFollowTheirCurvesAndLeaveTheTextsOwnColour) {

@@ -13,9 +13,11 @@ using testing::Contains;
 
 struct Ending {
   std::string table, button, jingle;
+  std::string label;  // For where the button leads: both lead back to the menus.
 };
-const Ending kVictory{"GameCompletePanel", "GameCompletePanel/ContinueBtn", "Sounds/LevelComplete"};
-const Ending kDefeat{"GameFailPanel", "GameFailPanel/RetryBtn", "Sounds/LevelFail"};
+const Ending kVictory{"GameCompletePanel", "GameCompletePanel/ContinueBtn", "Sounds/LevelComplete",
+                      "Continue"};
+const Ending kDefeat{"GameFailPanel", "GameFailPanel/RetryBtn", "Sounds/LevelFail", "Main menu"};
 
 // Three waves, worth 10, 20 and 30 coins, and the last 5 diamonds too.
 BattleSetup PayingLevel() {
@@ -71,6 +73,28 @@ TEST(EndScreens, PayTheClearedWavesOnceAndOnlyAVictoryMovesOn) {
     EXPECT_EQ(GameData::PlayerMoney(), coins + c.coins);
     EXPECT_EQ(GameData::PlayerDiamond(), diamonds + c.diamonds);
     EXPECT_EQ(GameData::CurGameLevel(), c.level);
+  }
+}
+
+TEST(EndScreens, TheButtonPopsInWithItsLabel) {
+  for (const Ending* ending : {&kVictory, &kDefeat}) {
+    SCOPED_TRACE(ending->table);
+    BattleWorld world(PayingLevel());
+    End(world, *ending, 1);
+    const Object& button = ObjectAt(ending->button);
+    const Object& label = ObjectAt(ending->button + "/Text");
+    std::vector<float> sizes;  // The button's, from the frame in which it shows.
+    for (int frame = 0; frame < 120; ++frame) {
+      world.Step();
+      if (!IsShown(ending->button)) continue;
+      sizes.push_back(button.LocalScale().x);
+      EXPECT_EQ(label.LocalScale(), Vec3(1)) << "at its size " << sizes.back();
+    }
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_LT(sizes.front(), 0.3f);
+    EXPECT_GT(std::ranges::max(sizes), 1.05f);
+    EXPECT_EQ(sizes.back(), 1);
+    EXPECT_EQ(TextAt(ending->button + "/Text"), ending->label);
   }
 }
 

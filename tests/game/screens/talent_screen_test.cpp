@@ -41,7 +41,6 @@ TEST(TalentScreen, TheTrackShowsWhatIsBought) {
     const TalentTreeItem& node = *TalentNode(row);
     const auto& icons = row < 2 ? node.allIconSprites : node.allIconGraySprites;
     EXPECT_EQ(node.gotSign->IsActive(), row < 2);
-    EXPECT_EQ(node.nextSign->IsActive(), row == 2);
     EXPECT_EQ(node.frameImage->sprite, node.allFrameSprites[row < 2]);
     EXPECT_EQ(node.iconImage->sprite, icons[static_cast<int>(TalentRows()[row].Type)]);
     EXPECT_EQ(node.indexTMP->GetText(), ToText(row + 1));
@@ -133,7 +132,6 @@ TEST(TalentScreen, AStoredProgressOutsideTheTableCountsAsTheNearest) {
     world.Tap(kTalentsTab);
     EXPECT_EQ(TextAt("TalentTreePanel/TalentLevel"), Format("{0}/{1}", shown, rows));
     for (int row = 0; row < rows; ++row) {
-      EXPECT_EQ(TalentNode(row)->nextSign->IsActive(), row == shown) << stored << " " << row;
       EXPECT_EQ(TalentNode(row)->gotSign->IsActive(), row < shown) << stored << " " << row;
     }
     EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("count of talents")));

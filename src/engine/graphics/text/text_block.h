@@ -29,6 +29,7 @@ class TextBlock : public TextStyle {
 
   const std::string& GetText() const { return mText; }
   void SetText(std::string_view text);
+  Markup GetMarkup() const { return mMarkup; }
 
  protected:
   explicit TextBlock(Markup markup) : mMarkup(markup) {}

@@ -1,5 +1,8 @@
 #include "engine/graphics/text/text_markup.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/text.h"
 #include "engine/core/utf8.h"
 
@@ -9,6 +12,42 @@ namespace {
 constexpr std::size_t kLongestTag = 32;
 constexpr float kLargestSize = 2000;
 
+struct Tag {
+  enum class Kind { Color, EndColor, Size, EndSize };
+
+  Kind kind;
+  Color color{};
+  float size = 0;
+};
+
+std::string_view ValueOf(std::string_view tag, std::string_view opening) {
+  return tag.starts_with(opening) ? tag.substr(opening.size()) : std::string_view();
+}
+
+// What stands between the brackets, if it is a tag.
+std::optional<Tag> ReadTag(std::string_view inside) {
+  if (inside == "/color") return Tag{Tag::Kind::EndColor};
+  if (inside == "/size") return Tag{Tag::Kind::EndSize};
+  if (const auto color = Color::FromHtml(ValueOf(inside, "color="))) {
+    return Tag{Tag::Kind::Color, *color};
+  }
+  const std::optional<float> size = ParseFloat(ValueOf(inside, "size="));
+  if (!size || *size <= 0 || *size > kLargestSize) return {};
+  return Tag{Tag::Kind::Size, {}, *size};
+}
+
+// The tag that begins at `i`, and how many characters it takes, brackets included.
+std::optional<std::pair<Tag, std::size_t>> TagAt(std::u32string_view codes, std::size_t i,
+                                                 Markup markup) {
+  if (markup != Markup::Tags || codes[i] != U'<') return {};
+  const std::u32string_view ahead = codes.substr(i + 1, kLongestTag);
+  const std::size_t length = ahead.find(U'>');
+  if (length == ahead.npos) return {};
+  const std::optional<Tag> tag = ReadTag(EncodeUtf8(ahead.substr(0, length)));
+  if (!tag) return {};
+  return std::pair{*tag, length + 2};
+}
+
 // The colours and sizes that are open, the text's own at the bottom.
 class OpenTags {
  public:
@@ -16,29 +55,23 @@ class OpenTags {
 
   StyledCharacter Style(char32_t code) const { return {code, mColors.back(), mSizes.back()}; }
 
-  // Takes what stands between the brackets, and tells whether it was a tag.
-  bool Apply(std::string_view tag) {
-    if (tag == "/color") return Close(mColors);
-    if (tag == "/size") return Close(mSizes);
-    if (const auto color = Color::FromHtml(ValueOf(tag, "color="))) {
-      mColors.push_back(color->WithAlpha(color->a * mColors.front().a));
-      return true;
+  void Apply(const Tag& tag) {
+    switch (tag.kind) {
+      case Tag::Kind::Color:
+        return mColors.push_back(tag.color.WithAlpha(tag.color.a * mColors.front().a));
+      case Tag::Kind::EndColor:
+        return Close(mColors);
+      case Tag::Kind::Size:
+        return mSizes.push_back(tag.size);
+      case Tag::Kind::EndSize:
+        return Close(mSizes);
     }
-    const std::optional<float> size = ParseFloat(ValueOf(tag, "size="));
-    if (!size || *size <= 0 || *size > kLargestSize) return false;
-    mSizes.push_back(*size);
-    return true;
   }
 
  private:
-  static std::string_view ValueOf(std::string_view tag, std::string_view opening) {
-    return tag.starts_with(opening) ? tag.substr(opening.size()) : std::string_view();
-  }
-
   template <class Stack>
-  static bool Close(Stack& stack) {
+  static void Close(Stack& stack) {
     if (stack.size() > 1) stack.pop_back();
-    return true;
   }
 
   std::vector<Color> mColors;
@@ -54,17 +87,26 @@ std::vector<StyledCharacter> ReadMarkup(std::string_view text, Markup markup, Co
   std::vector<StyledCharacter> styled;
   styled.reserve(codes.size());
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    if (markup == Markup::Tags && codes[i] == U'<') {
-      const std::u32string_view ahead = std::u32string_view(codes).substr(i + 1, kLongestTag);
-      const std::size_t length = ahead.find(U'>');
-      if (length != ahead.npos && tags.Apply(EncodeUtf8(ahead.substr(0, length)))) {
-        i += length + 1;
-        continue;
-      }
+    if (const auto tag = TagAt(codes, i, markup)) {
+      tags.Apply(tag->first);
+      i += tag->second - 1;
+    } else {
+      styled.push_back(tags.Style(codes[i]));
     }
-    styled.push_back(tags.Style(codes[i]));
   }
   return styled;
+}
+
+std::vector<int> ShownCharacters(std::u32string_view codes, Markup markup) {
+  std::vector<int> shown;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (const auto tag = TagAt(codes, i, markup)) {
+      i += tag->second - 1;
+    } else {
+      shown.push_back(static_cast<int>(i));
+    }
+  }
+  return shown;
 }
 
 }  // namespace Quarrow

@@ -21,4 +21,7 @@ struct StyledCharacter {
 std::vector<StyledCharacter> ReadMarkup(std::string_view text, Markup markup, Color color,
                                         float size);
 
+// Where the characters that are shown stand among those of the text, tags being left out.
+std::vector<int> ShownCharacters(std::u32string_view codes, Markup markup);
+
 }  // namespace Quarrow

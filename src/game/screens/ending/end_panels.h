@@ -13,12 +13,13 @@ class ViewGameCompletePanel final : public EndScreen {
   void OnInitView() override;
 
  private:
-  Entrance GetEntrance() const override { return {mWin, mContinueBtn, mContinueBtnText}; }
+  Entrance GetEntrance() const override { return {mWin, mContinueBtn}; }
   void OnClickContinueBtn();
 
   Ref<Object> mWin;
   Ref<Button> mContinueBtn;
-  Ref<Object> mContinueBtnText;
+  Ref<Object> mContinueBtnText;  // Grows in with its button; bound so that a template lacking it is
+                                 // reported.
 };
 
 class ViewGameFailPanel final : public EndScreen {
@@ -28,12 +29,12 @@ class ViewGameFailPanel final : public EndScreen {
   void OnInitView() override;
 
  private:
-  Entrance GetEntrance() const override { return {mFail, mRetryBtn, mRetryBtnText}; }
+  Entrance GetEntrance() const override { return {mFail, mRetryBtn}; }
   void OnClickRetryBtn() { ClaimAndLeave(); }
 
   Ref<Object> mFail;
   Ref<Button> mRetryBtn;
-  Ref<Object> mRetryBtnText;
+  Ref<Object> mRetryBtnText;  // The same.
 };
 
 }  // namespace Quarrow

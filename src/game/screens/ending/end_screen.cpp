@@ -40,17 +40,19 @@ bool EndScreen::ClaimAndLeave() {
 
 Routine EndScreen::SequenceOpenUI(Entrance entrance) {
   entrance.resultPanel->SetLocalScale(0);
-  entrance.button->Owner().SetActive(false);
-  entrance.buttonLabel->SetLocalScale(0);
+  Object& button = entrance.button->Owner();
+  button.SetActive(false);
+  button.SetLocalScale(0);
   co_await Seconds(kResultDelay);
 
   CreateReward();
   TweenScale(entrance.resultPanel, 1, kGrowTime);
   co_await Seconds(kButtonDelay);
 
-  // Last, so that the rewards exist before they can be claimed.
-  entrance.button->Owner().SetActive(true);
-  TweenScale(entrance.buttonLabel, 1, kGrowTime).SetEase(Ease::OutBack);
+  // Last, so that the rewards exist before they can be claimed. The button grows in whole, so that
+  // it never shows as a bar without its label.
+  button.SetActive(true);
+  TweenScale(button, 1, kGrowTime).SetEase(Ease::OutBack);
 }
 
 void EndScreen::CreateReward() {

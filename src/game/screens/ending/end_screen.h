@@ -23,8 +23,7 @@ class EndScreen : public NorvaneView::NV_AbstractModule {
   // What the opening brings in, which each screen binds under names of its own.
   struct Entrance {
     Ref<Object> resultPanel;
-    Ref<Button> button;
-    Ref<Object> buttonLabel;
+    Ref<Button> button;  // It comes in with its label.
   };
 
   virtual Entrance GetEntrance() const = 0;

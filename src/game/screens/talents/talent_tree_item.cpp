@@ -11,7 +11,6 @@ void TalentTreeItem::Describe(Schema<TalentTreeItem>& s) {
   s.Setting("indexTMP", &TalentTreeItem::indexTMP);
   s.Setting("valueTMP", &TalentTreeItem::valueTMP);
   s.Setting("gotSign", &TalentTreeItem::gotSign).Tooltip("天赋购买后显示");
-  s.Setting("nextSign", &TalentTreeItem::nextSign).Tooltip("在它是下一个可购买的天赋时显示");
   s.Setting("buyEffect", &TalentTreeItem::buyEffect).Tooltip("购买天赋时激活");
   s.Setting("allFrameSprites", &TalentTreeItem::allFrameSprites).Tooltip("依次为未购买、已购买");
   s.Setting("allIconSprites", &TalentTreeItem::allIconSprites).Tooltip("攻击、生命、护甲");
@@ -28,7 +27,6 @@ void TalentTreeItem::Init(const TalentTreeItemInfo& rInfo, Ref<ViewTalentTreePan
   const int bought = ExcelDataMgr::Instance()->TalentsBought();
   const bool isBought = rInfo.Index <= bought;
   gotSign->SetActive(isBought);
-  nextSign->SetActive(rInfo.Index - 1 == bought);
   frameImage->sprite = At(allFrameSprites, isBought ? 1 : 0);
   iconImage->sprite =
       At(isBought ? allIconSprites : allIconGraySprites, static_cast<int>(rInfo.Type));

@@ -34,7 +34,6 @@ class TalentTreeItem final : public Component,
   Ref<Label> indexTMP;
   Ref<Label> valueTMP;
   Ref<Object> gotSign;
-  Ref<Object> nextSign;
   Ref<Object> buyEffect;
   std::vector<Asset<Sprite>> allFrameSprites;
   std::vector<Asset<Sprite>> allIconSprites;
