@@ -100,6 +100,69 @@ TEST_F(Verification, PassesTheShippedTableAndReportsOneThatIsWrong) {
   }
 }
 
+TEST_F(Verification, EachCommandReportsTheFiguresItChecksInItsOwnWords) {
+  const auto set = [](BulletType type, const char* description, std::vector<int> values) {
+    EditSkillRow(type, [&](SkillBallInfo& row) {
+      row.ID = 30 + static_cast<int>(type);
+      row.Description = description;
+      row.LevelValues = values;
+    });
+  };
+  set(Fire, "火", {10, 20, 30, 40, 50});
+  set(Electric, "电", {40, 55, 70, 85, 100});
+  set(ElectricMax, "强电", {3, 4, 4, 5, 6});
+  set(Poison, "毒", {6, 8, 10, 12, 14});
+  set(PoisonMax, "强毒", {2, 3, 3, 4, 7});
+  const auto id = [](BulletType type) { return RowOf(type).ID; };
+  const int rows = Count(SkillDamageManager::Instance()->skillBallInfoList());
+
+  struct Case {
+    const char* command;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"验证数据源一致性",
+       {Format("✓ SkillBallData加载成功，共{0}个技能球", rows),
+        Format("激光球 (ID: {0}): [20, 30, 30, 40, 50] - 期望: [20, 30, 30, 40, 50]", id(Laser)),
+        "  ✓ 激光球数值正确",
+        Format("生命球 (ID: {0}): [5, 8, 12, 15, 20] - 期望: [5, 8, 12, 15, 20]", id(Heal)),
+        "  ✓ 生命球数值正确", Format("闪电球 (ID: {0}): [40, 55, 70, 85, 100]", id(Electric)),
+        "  ✓ 闪电球数据读取成功", Format("毒素球 (ID: {0}): [6, 8, 10, 12, 14]", id(Poison)),
+        "  ✓ 毒素球数据读取成功", "=== 数据一致性验证完成 ==="}},
+      {"测试冰球配置",
+       {"    Lv5: 6秒 - 期望: 6秒 - ✓", "  冰球持续时间配置: ✓ 正确", "    Lv3: 20% 冰冻概率",
+        "  IceMax冰冻概率配置: ✓ 正确", "  - 固定易伤15% (伤害增加15%)",
+        "  - 冰冻效果: 完全停止+易伤25%+固定2秒", "=== 冰球效果配置测试完成 ==="}},
+      {"模拟冰球碰撞效果",
+       {"Lv5冰球碰撞:", "  -> 效果持续6秒", "Lv5 IceMax碰撞:",
+        "  -> 冰球基础效果: 减速50%+易伤15%，持续6秒",
+        "  -> 30%概率触发冰冻: 完全停止+易伤25%+固定2秒", "=== 模拟碰撞效果完成 ==="}},
+      {"验证所有Max球配置",
+       {"\n【火球系列】", "Fire (基础): 火", "  燃烧伤害: [10, 20, 30, 40, 50]%",
+        "\n【闪电球系列】", "Electric (基础): 电", "  链伤害: [40, 55, 70, 85, 100]%",
+        "ElectricMax (强化): 强电", "  链接敌人数: [3, 4, 4, 5, 6]个",
+        "  继承验证: ✓ 继承闪电球基础链伤害 + 多目标链接强化", "PoisonMax (强化): 强毒",
+        "  中毒层数: [6, 8, 10, 12, 14]层", "  扩散敌人数: [2, 3, 3, 4, 7]个",
+        "  冰冻概率: [10, 15, 20, 25, 30]%", "=== Max球效果继承验证完成 ==="}},
+      {"模拟Max球继承机制",
+       {"  2. 闪电链连接6个敌人", "  结果: 对6个敌人造成递减链伤害", "  2. 毒素扩散到4个附近敌人",
+        "  结果: 主目标+4个扩散目标都被中毒", "  2. 15%概率触发冰冻 (完全停止+25%易伤，2秒)",
+        "=== 继承机制模拟完成 ==="}},
+      {"验证数值递增合理性",
+       {"ElectricMax链接数: [3, 4, 4, 5, 6]个 - ✓ 递增合理",
+        "IceMax冰冻概率: [10, 15, 20, 25, 30]% - ✓ 递增合理", "=== 数值递增检查完成 ==="}},
+      {"运行测试",
+       {"=== Electric球闪电链伤害测试 ===", "=== Split球分裂小球伤害测试 ===",
+        "=== Crit球暴击伤害测试 ==="}},
+      {"验证技能数据",
+       {Format("Poison ({0}): [Lv1-5: 6, 8, 10, 12, 14]", RowOf(Poison).Name),
+        "=== 技能球数据验证完成 ==="}},
+  };
+  for (const auto& [command, lines] : cases) {
+    EXPECT_THAT(Run(command), IsSupersetOf(lines)) << command;
+  }
+}
+
 TEST_F(Verification, ConfigurationsIntroduceTheirRowsFieldByField) {
   for (const BulletType type : {Laser, Heal, Ice, IceMax}) {
     EditSkillRow(type, [type](SkillBallInfo& row) {
