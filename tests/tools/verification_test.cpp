@@ -1,7 +1,9 @@
 #include <map>
 
 #include "engine/graphics/effects/lightning_line.h"
+#include "game/battle/flow/game_mgr.h"
 #include "game/battle/skills/skill_damage_manager.h"
+#include "game/battle/visuals/lightning_effect_manager.h"
 #include "game/services/game_data.h"
 #include "support/game/skill_rows.h"
 #include "tools/verification/hero2_skill_test.h"
@@ -279,6 +281,15 @@ TEST_F(Verification, AWrongHeroCaseReportsEachRule) {
                     "结果: ✗ 存在测试失败"}));
 }
 
+TEST_F(Verification, AHeroFigureMayMissByAHundredthAtMost) {
+  const auto tool = world.Add<Hero2SkillTest>();
+  for (const auto& [interval, verdict] :
+       {std::pair{0.755f, "结果: ✓ 所有测试通过"}, {0.765f, "结果: ✗ 存在测试失败"}}) {
+    tool->testCases = {{12, {Fire, Ice}, false, false, 1, 1, interval, 0.4f}};
+    EXPECT_THAT(world.LogOf([&] { tool->RunTests(); }), Contains(verdict)) << interval;
+  }
+}
+
 TEST_F(Verification, ThePlayersHeroIsPutBackAfterAnError) {
   GameData::SetHeroLevel(1, 7);
   const Log::Listener failing([](const Log::Line&) { throw Error("Interrupted"); });
@@ -289,6 +300,7 @@ TEST_F(Verification, ThePlayersHeroIsPutBackAfterAnError) {
 
 TEST_F(Verification, TheLightningMonitorJudgesWhatIsLeftAtItsEnd) {
   const std::map<int, std::string> verdicts{{0, "[LightningEffectBugTest] ✅"},
+                                            {1, "? [LightningEffectBugTest] ⚠️"},
                                             {4, "? [LightningEffectBugTest] ⚠️"},
                                             {5, "! [LightningEffectBugTest] ❌"}};
   for (const auto& [strays, verdict] : verdicts) {
@@ -299,9 +311,45 @@ TEST_F(Verification, TheLightningMonitorJudgesWhatIsLeftAtItsEnd) {
     }
 
     const ToolsWorld::Lines log = world.LogOf([&] { world.RunFor(6); });
+    EXPECT_THAT(log, Contains("[LightningEffectBugTest] 开始监控闪电特效，测试时长: 2.5 秒"));
     EXPECT_THAT(log, Contains(StartsWith(verdict)).Times(1));
     EXPECT_THAT(log,
                 Contains(HasSubstr(Format("发现 {0} 个目标为空", strays))).Times(strays ? 3 : 0));
+    monitor->Owner().Destroy();
+    world.Step();
+  }
+}
+
+TEST_F(Verification, TheLightningMonitorWarnsOfTooManyLinesOnlyWhenAskedToTalk) {
+  GameMgr::Instance()->SetCurStatus(EGameStatus::Gaming);
+  struct Case {
+    int lines;
+    bool enableDebugLog;
+    int warnings;  // Of too many, one a second.
+  };
+  for (const auto [lines, enableDebugLog, warnings] :
+       {Case{10, true, 0}, Case{11, true, 2}, Case{11, false, 0}}) {
+    SCOPED_TRACE(testing::Message() << lines << " lines, log " << enableDebugLog);
+    const auto monitor = world.Add<LightningEffectBugTest>();
+    monitor->enableDebugLog = enableDebugLog;
+    monitor->testDuration = 1.5f;
+    const Ref<Object> target = Object::Create("Target");
+    for (int i = 0; i < lines; ++i) {
+      const Ref<Object> line = world.Spawn("{LineRenderer: {}, LightningLine: {}}");
+      line->Get<LightningLine>()->SetTarget(target);
+      LightningEffectManager::Instance()->RegisterEffect(line->Get<LightningLine>());
+    }
+
+    const ToolsWorld::Lines log = world.LogOf([&] { world.RunFor(2.5f); });
+    EXPECT_THAT(log, Contains(Format("? [LightningEffectBugTest] 活跃的闪电特效过多: {0}，建议检查清理机制",
+                                     lines))
+                         .Times(warnings));
+    if (!enableDebugLog) {
+      EXPECT_THAT(log, IsEmpty());
+    }
+    EXPECT_THAT(world.LogOf([&] { monitor->GetStatusReport(); }),
+                Contains(Format("- 管理器活跃数: {0}", lines)));
+    LightningEffectManager::Instance()->ClearAllEffects();
     monitor->Owner().Destroy();
     world.Step();
   }
@@ -314,7 +362,8 @@ TEST_F(Verification, TheLightningMonitorCountsAndClearsLines) {
   }
   EXPECT_THAT(Run("Get Status Report"),
               IsSupersetOf({"- 总特效数: 3", "- 有效目标: 1", "- 空目标: 2"}));
-  Run("Clear All Lightning Effects");
+  EXPECT_THAT(Run("Clear All Lightning Effects"),
+              ElementsAre("[LightningEffectBugTest] 手动清理所有闪电特效"));
   world.Step();
   EXPECT_THAT(Run("Get Status Report"), Contains("- 总特效数: 0"));
 }
