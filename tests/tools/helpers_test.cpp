@@ -88,23 +88,27 @@ TEST_F(Helpers, ASolidShapeIsFilledOutToItsOutline) {
   const auto tool = world.Add<DrawTool>();
   Object& t = *world.Spawn("{position: [10, 1, 3], rotation: [0, 90, 0]}");
   const std::vector<Vec3>& outline = DrawTool::GetLineRenderer(t)->points;
+  const Vec3 c{1, 0, 1};
+  const auto circle = [&](bool solid) {
+    solid ? tool->DrawCircleSolid(t, c, 2) : DrawTool::DrawCircle(t, c, 2);
+  };
+  const auto rectangle = [&](bool solid) {
+    solid ? tool->DrawRectangleSolid(t, c, 3, 2) : DrawTool::DrawRectangle(t, c, 3, 2);
+  };
+  const auto upright = [&](bool solid) {
+    solid ? tool->DrawRectangleSolid2D(t, 1, 3, 2) : DrawTool::DrawRectangle2D(t, 1, 3, 2);
+  };
   struct Case {
     const char* shape;
-    std::function<void()> drawOutline, drawSolid;
+    std::function<void(bool solid)> draw;
     bool closed;  // The outline returns to its first point, which the mesh holds once.
   };
   const Case cases[] = {
-      {"circle", [&] { DrawTool::DrawCircle(t, {1, 0, 1}, 2); },
-       [&] { tool->DrawCircleSolid(t, {1, 0, 1}, 2); }, false},
-      {"rectangle", [&] { DrawTool::DrawRectangle(t, {1, 0, 1}, 3, 2); },
-       [&] { tool->DrawRectangleSolid(t, {1, 0, 1}, 3, 2); }, true},
-      {"upright rectangle", [&] { DrawTool::DrawRectangle2D(t, 1, 3, 2); },
-       [&] { tool->DrawRectangleSolid2D(t, 1, 3, 2); }, true},
-  };
-  for (const auto& [shape, drawOutline, drawSolid, closed] : cases) {
+      {"circle", circle, false}, {"rectangle", rectangle, true}, {"upright", upright, true}};
+  for (const auto& [shape, draw, closed] : cases) {
     SCOPED_TRACE(shape);
-    drawOutline();
-    drawSolid();
+    draw(false);
+    draw(true);
     const Ref<Object> mesh = Object::Find("mesh");
     EXPECT_THAT(mesh->Position(), IsAt(0, 0.1f, 0));
     EXPECT_EQ(mesh->Get<MeshFilter>()->mesh->Vertices(),

@@ -136,8 +136,8 @@ TEST_F(Verification, EachCommandReportsTheFiguresItChecksInItsOwnWords) {
         "  IceMax冰冻概率配置: ✓ 正确", "  - 固定易伤15% (伤害增加15%)",
         "  - 冰冻效果: 完全停止+易伤25%+固定2秒", "=== 冰球效果配置测试完成 ==="}},
       {"模拟冰球碰撞效果",
-       {"Lv5冰球碰撞:", "  -> 效果持续6秒", "Lv5 IceMax碰撞:",
-        "  -> 冰球基础效果: 减速50%+易伤15%，持续6秒",
+       {"Lv5冰球碰撞:", "  -> 效果持续6秒",
+        "Lv5 IceMax碰撞:", "  -> 冰球基础效果: 减速50%+易伤15%，持续6秒",
         "  -> 30%概率触发冰冻: 完全停止+易伤25%+固定2秒", "=== 模拟碰撞效果完成 ==="}},
       {"验证所有Max球配置",
        {"\n【火球系列】", "Fire (基础): 火", "  燃烧伤害: [10, 20, 30, 40, 50]%",
@@ -341,9 +341,10 @@ TEST_F(Verification, TheLightningMonitorWarnsOfTooManyLinesOnlyWhenAskedToTalk) 
     }
 
     const ToolsWorld::Lines log = world.LogOf([&] { world.RunFor(2.5f); });
-    EXPECT_THAT(log, Contains(Format("? [LightningEffectBugTest] 活跃的闪电特效过多: {0}，建议检查清理机制",
-                                     lines))
-                         .Times(warnings));
+    EXPECT_THAT(
+        log, Contains(Format("? [LightningEffectBugTest] 活跃的闪电特效过多: {0}，建议检查清理机制",
+                             lines))
+                 .Times(warnings));
     if (!enableDebugLog) {
       EXPECT_THAT(log, IsEmpty());
     }
