@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/graphics/debug_lines.h"
 #include "engine/input/input.h"
@@ -73,7 +74,46 @@ TEST_F(Helpers, OutlinesFollowTheObjectsFacing) {
   MathTool::FacingRight(t);
   DrawTool::DrawRectangle2D(t, 1, 3, 2);
   EXPECT_THAT(points[1], IsAt(14, 2, 0));
+
+  DrawTool::DrawLine(t, {1, 2, 3}, {4, 5, 6});
+  EXPECT_THAT(points, ElementsAre(IsAt(1, 2, 3), IsAt(4, 5, 6)));
   EXPECT_EQ(Count(t.Components()), 1);
+
+  const Ref<Object> wide = world.Spawn("LineRenderer: {startWidth: 2, endWidth: 3}");
+  const Ref<LineRenderer> line = DrawTool::GetLineRenderer(*wide);
+  EXPECT_TRUE(line->startWidth == 0.1f && line->endWidth == 0.1f);
+}
+
+TEST_F(Helpers, ASolidShapeIsFilledOutToItsOutline) {
+  const auto tool = world.Add<DrawTool>();
+  Object& t = *world.Spawn("{position: [10, 1, 3], rotation: [0, 90, 0]}");
+  const std::vector<Vec3>& outline = DrawTool::GetLineRenderer(t)->points;
+  const Vec3 c{1, 0, 1};
+  const auto circle = [&](bool solid) {
+    solid ? tool->DrawCircleSolid(t, c, 2) : DrawTool::DrawCircle(t, c, 2);
+  };
+  const auto rectangle = [&](bool solid) {
+    solid ? tool->DrawRectangleSolid(t, c, 3, 2) : DrawTool::DrawRectangle(t, c, 3, 2);
+  };
+  const auto upright = [&](bool solid) {
+    solid ? tool->DrawRectangleSolid2D(t, 1, 3, 2) : DrawTool::DrawRectangle2D(t, 1, 3, 2);
+  };
+  struct Case {
+    const char* shape;
+    std::function<void(bool solid)> draw;
+    bool closed;  // The outline returns to its first point, which the mesh holds once.
+  };
+  const Case cases[] = {
+      {"circle", circle, false}, {"rectangle", rectangle, true}, {"upright", upright, true}};
+  for (const auto& [shape, draw, closed] : cases) {
+    SCOPED_TRACE(shape);
+    draw(false);
+    draw(true);
+    const Ref<Object> mesh = Object::Find("mesh");
+    EXPECT_THAT(mesh->Position(), IsAt(0, 0.1f, 0));
+    EXPECT_EQ(mesh->Get<MeshFilter>()->mesh->Vertices(),
+              std::vector(outline.begin(), outline.end() - (closed ? 1 : 0)));
+  }
 }
 
 TEST_F(Helpers, SolidShapesShareOneRedMeshObject) {
@@ -135,6 +175,9 @@ TEST_F(Helpers, PlaneMathsIgnoresHeightAndFansDirectionsOut) {
   EXPECT_EQ(MathTool::GetDistance(*world.Spawn("position: [1, 9, 1]"),
                                   *world.Spawn("position: [4, 0, 5]")),
             5);
+  EXPECT_THAT(MathTool::GetDirection(*world.Spawn("position: [1, 9, 1]"),
+                                     *world.Spawn("position: [4, 0, 5]")),
+              Points(3, 4));
   EXPECT_THAT(MathTool::SplitVector2({0, 1}, 3),
               ElementsAre(Points(-0.588, 0.809), Points(0, 1), Points(0.588, 0.809)));
   EXPECT_THAT(MathTool::SplitVector2({0, 1}, 7),
@@ -228,13 +271,20 @@ TEST_F(Helpers, AutoMoveShuttlesAtAnySpeed) {
     EXPECT_TRUE(world.RunUntil([&] { return z() < 0.11f; }, 1.1f));
     EXPECT_FALSE(world.RunUntil([&] { return z() < -reach || z() > 2 + reach; }, 5));
   }
+
+  const Ref<Object> idle =
+      world.Spawn("{AutoMove: {oriPos: [1, 2, 3], desPos: [1, 2, 3]}, children: {Load: {}}}");
+  world.RunFor(1);
+  EXPECT_EQ(idle->Child(0).Position(), Vec3());
 }
 
 TEST_F(Helpers, AutoRotateTurnsBackwards) {
   const Ref<Object> aboutUp = world.Spawn("AutoRotate: {axis: Up, rotateSpeed: 90}");
+  const Ref<Object> aboutRight = world.Spawn("AutoRotate: {axis: Right, rotateSpeed: 90}");
   const Ref<Object> aboutForward = world.Spawn("AutoRotate: {rotateSpeed: 90}");
   world.RunFor(1);
   EXPECT_THAT(aboutUp->Forward(), IsAt(-1, 0, 0));
+  EXPECT_THAT(aboutRight->Forward(), IsAt(0, 1, 0));
   EXPECT_THAT(aboutForward->Up(), IsAt(1, 0, 0));
 }
 

@@ -1,7 +1,9 @@
 #include <map>
 
 #include "engine/graphics/effects/lightning_line.h"
+#include "game/battle/flow/game_mgr.h"
 #include "game/battle/skills/skill_damage_manager.h"
+#include "game/battle/visuals/lightning_effect_manager.h"
 #include "game/services/game_data.h"
 #include "support/game/skill_rows.h"
 #include "tools/verification/hero2_skill_test.h"
@@ -97,6 +99,69 @@ TEST_F(Verification, PassesTheShippedTableAndReportsOneThatIsWrong) {
     SetLevelValues(type, values);
     if (values.empty()) RemoveRow(type);
     EXPECT_THAT(Run(command), Contains(complaint)) << command;
+  }
+}
+
+TEST_F(Verification, EachCommandReportsTheFiguresItChecksInItsOwnWords) {
+  const auto set = [](BulletType type, const char* description, std::vector<int> values) {
+    EditSkillRow(type, [&](SkillBallInfo& row) {
+      row.ID = 30 + static_cast<int>(type);
+      row.Description = description;
+      row.LevelValues = values;
+    });
+  };
+  set(Fire, "火", {10, 20, 30, 40, 50});
+  set(Electric, "电", {40, 55, 70, 85, 100});
+  set(ElectricMax, "强电", {3, 4, 4, 5, 6});
+  set(Poison, "毒", {6, 8, 10, 12, 14});
+  set(PoisonMax, "强毒", {2, 3, 3, 4, 7});
+  const auto id = [](BulletType type) { return RowOf(type).ID; };
+  const int rows = Count(SkillDamageManager::Instance()->skillBallInfoList());
+
+  struct Case {
+    const char* command;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"验证数据源一致性",
+       {Format("✓ SkillBallData加载成功，共{0}个技能球", rows),
+        Format("激光球 (ID: {0}): [20, 30, 30, 40, 50] - 期望: [20, 30, 30, 40, 50]", id(Laser)),
+        "  ✓ 激光球数值正确",
+        Format("生命球 (ID: {0}): [5, 8, 12, 15, 20] - 期望: [5, 8, 12, 15, 20]", id(Heal)),
+        "  ✓ 生命球数值正确", Format("闪电球 (ID: {0}): [40, 55, 70, 85, 100]", id(Electric)),
+        "  ✓ 闪电球数据读取成功", Format("毒素球 (ID: {0}): [6, 8, 10, 12, 14]", id(Poison)),
+        "  ✓ 毒素球数据读取成功", "=== 数据一致性验证完成 ==="}},
+      {"测试冰球配置",
+       {"    Lv5: 6秒 - 期望: 6秒 - ✓", "  冰球持续时间配置: ✓ 正确", "    Lv3: 20% 冰冻概率",
+        "  IceMax冰冻概率配置: ✓ 正确", "  - 固定易伤15% (伤害增加15%)",
+        "  - 冰冻效果: 完全停止+易伤25%+固定2秒", "=== 冰球效果配置测试完成 ==="}},
+      {"模拟冰球碰撞效果",
+       {"Lv5冰球碰撞:", "  -> 效果持续6秒",
+        "Lv5 IceMax碰撞:", "  -> 冰球基础效果: 减速50%+易伤15%，持续6秒",
+        "  -> 30%概率触发冰冻: 完全停止+易伤25%+固定2秒", "=== 模拟碰撞效果完成 ==="}},
+      {"验证所有Max球配置",
+       {"\n【火球系列】", "Fire (基础): 火", "  燃烧伤害: [10, 20, 30, 40, 50]%",
+        "\n【闪电球系列】", "Electric (基础): 电", "  链伤害: [40, 55, 70, 85, 100]%",
+        "ElectricMax (强化): 强电", "  链接敌人数: [3, 4, 4, 5, 6]个",
+        "  继承验证: ✓ 继承闪电球基础链伤害 + 多目标链接强化", "PoisonMax (强化): 强毒",
+        "  中毒层数: [6, 8, 10, 12, 14]层", "  扩散敌人数: [2, 3, 3, 4, 7]个",
+        "  冰冻概率: [10, 15, 20, 25, 30]%", "=== Max球效果继承验证完成 ==="}},
+      {"模拟Max球继承机制",
+       {"  2. 闪电链连接6个敌人", "  结果: 对6个敌人造成递减链伤害", "  2. 毒素扩散到4个附近敌人",
+        "  结果: 主目标+4个扩散目标都被中毒", "  2. 15%概率触发冰冻 (完全停止+25%易伤，2秒)",
+        "=== 继承机制模拟完成 ==="}},
+      {"验证数值递增合理性",
+       {"ElectricMax链接数: [3, 4, 4, 5, 6]个 - ✓ 递增合理",
+        "IceMax冰冻概率: [10, 15, 20, 25, 30]% - ✓ 递增合理", "=== 数值递增检查完成 ==="}},
+      {"运行测试",
+       {"=== Electric球闪电链伤害测试 ===", "=== Split球分裂小球伤害测试 ===",
+        "=== Crit球暴击伤害测试 ==="}},
+      {"验证技能数据",
+       {Format("Poison ({0}): [Lv1-5: 6, 8, 10, 12, 14]", RowOf(Poison).Name),
+        "=== 技能球数据验证完成 ==="}},
+  };
+  for (const auto& [command, lines] : cases) {
+    EXPECT_THAT(Run(command), IsSupersetOf(lines)) << command;
   }
 }
 
@@ -216,6 +281,15 @@ TEST_F(Verification, AWrongHeroCaseReportsEachRule) {
                     "结果: ✗ 存在测试失败"}));
 }
 
+TEST_F(Verification, AHeroFigureMayMissByAHundredthAtMost) {
+  const auto tool = world.Add<Hero2SkillTest>();
+  for (const auto& [interval, verdict] :
+       {std::pair{0.755f, "结果: ✓ 所有测试通过"}, {0.765f, "结果: ✗ 存在测试失败"}}) {
+    tool->testCases = {{12, {Fire, Ice}, false, false, 1, 1, interval, 0.4f}};
+    EXPECT_THAT(world.LogOf([&] { tool->RunTests(); }), Contains(verdict)) << interval;
+  }
+}
+
 TEST_F(Verification, ThePlayersHeroIsPutBackAfterAnError) {
   GameData::SetHeroLevel(1, 7);
   const Log::Listener failing([](const Log::Line&) { throw Error("Interrupted"); });
@@ -226,6 +300,7 @@ TEST_F(Verification, ThePlayersHeroIsPutBackAfterAnError) {
 
 TEST_F(Verification, TheLightningMonitorJudgesWhatIsLeftAtItsEnd) {
   const std::map<int, std::string> verdicts{{0, "[LightningEffectBugTest] ✅"},
+                                            {1, "? [LightningEffectBugTest] ⚠️"},
                                             {4, "? [LightningEffectBugTest] ⚠️"},
                                             {5, "! [LightningEffectBugTest] ❌"}};
   for (const auto& [strays, verdict] : verdicts) {
@@ -236,9 +311,46 @@ TEST_F(Verification, TheLightningMonitorJudgesWhatIsLeftAtItsEnd) {
     }
 
     const ToolsWorld::Lines log = world.LogOf([&] { world.RunFor(6); });
+    EXPECT_THAT(log, Contains("[LightningEffectBugTest] 开始监控闪电特效，测试时长: 2.5 秒"));
     EXPECT_THAT(log, Contains(StartsWith(verdict)).Times(1));
     EXPECT_THAT(log,
                 Contains(HasSubstr(Format("发现 {0} 个目标为空", strays))).Times(strays ? 3 : 0));
+    monitor->Owner().Destroy();
+    world.Step();
+  }
+}
+
+TEST_F(Verification, TheLightningMonitorWarnsOfTooManyLinesOnlyWhenAskedToTalk) {
+  GameMgr::Instance()->SetCurStatus(EGameStatus::Gaming);
+  struct Case {
+    int lines;
+    bool enableDebugLog;
+    int warnings;  // Of too many, one a second.
+  };
+  for (const auto [lines, enableDebugLog, warnings] :
+       {Case{10, true, 0}, Case{11, true, 2}, Case{11, false, 0}}) {
+    SCOPED_TRACE(testing::Message() << lines << " lines, log " << enableDebugLog);
+    const auto monitor = world.Add<LightningEffectBugTest>();
+    monitor->enableDebugLog = enableDebugLog;
+    monitor->testDuration = 1.5f;
+    const Ref<Object> target = Object::Create("Target");
+    for (int i = 0; i < lines; ++i) {
+      const Ref<Object> line = world.Spawn("{LineRenderer: {}, LightningLine: {}}");
+      line->Get<LightningLine>()->SetTarget(target);
+      LightningEffectManager::Instance()->RegisterEffect(line->Get<LightningLine>());
+    }
+
+    const ToolsWorld::Lines log = world.LogOf([&] { world.RunFor(2.5f); });
+    EXPECT_THAT(
+        log, Contains(Format("? [LightningEffectBugTest] 活跃的闪电特效过多: {0}，建议检查清理机制",
+                             lines))
+                 .Times(warnings));
+    if (!enableDebugLog) {
+      EXPECT_THAT(log, IsEmpty());
+    }
+    EXPECT_THAT(world.LogOf([&] { monitor->GetStatusReport(); }),
+                Contains(Format("- 管理器活跃数: {0}", lines)));
+    LightningEffectManager::Instance()->ClearAllEffects();
     monitor->Owner().Destroy();
     world.Step();
   }
@@ -251,7 +363,8 @@ TEST_F(Verification, TheLightningMonitorCountsAndClearsLines) {
   }
   EXPECT_THAT(Run("Get Status Report"),
               IsSupersetOf({"- 总特效数: 3", "- 有效目标: 1", "- 空目标: 2"}));
-  Run("Clear All Lightning Effects");
+  EXPECT_THAT(Run("Clear All Lightning Effects"),
+              ElementsAre("[LightningEffectBugTest] 手动清理所有闪电特效"));
   world.Step();
   EXPECT_THAT(Run("Get Status Report"), Contains("- 总特效数: 0"));
 }
