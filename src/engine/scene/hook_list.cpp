@@ -12,12 +12,10 @@ void HookList::Join(Component& component) {
     mMembers.push_back(&component);  // The newest, as any component is at its first start.
   } else if (mPassing) {
     // Ahead of the pass, which is to meet it in its place.
-    const auto place = std::upper_bound(mJoining.begin() + static_cast<std::ptrdiff_t>(mCursor),
-                                        mJoining.end(), enrolment,
-                                        [](std::uint64_t enrolment, const Component* joiner) {
-                                          return enrolment < joiner->mEnrolment;
-                                        });
-    mJoining.insert(place, &component);
+    const auto ahead = mJoining.begin() + static_cast<std::ptrdiff_t>(mCursor);
+    mJoining.insert(
+        std::ranges::upper_bound(ahead, mJoining.end(), enrolment, {}, &Component::mEnrolment),
+        &component);
   } else {
     mJoining.push_back(&component);
     mSorted = false;

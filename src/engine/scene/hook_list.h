@@ -14,7 +14,7 @@ namespace Quarrow {
 using ComponentList = std::vector<Component*>;
 
 // Takes the components in `leaving` off `list`, both in enrolment order. Each is found by
-// bisection, and the list closes up in one pass from the first of them, without a visit to the rest.
+// bisection, and the list closes up in one pass from the first of them, visiting no others.
 void TakeOff(ComponentList& list, const ComponentList& leaving);
 
 class HookList {
@@ -29,9 +29,9 @@ class HookList {
   // A component that has started to run and was not on the list.
   void Join(Component& component);
 
-  // Takes off the components in `leaving` (in enrolment order) and the joiners that are not running,
-  // and puts the rest of the joiners in their places. Reads only the components it moves, and
-  // those that bisection visits.
+  // Takes off the components in `leaving` (in enrolment order) and the joiners that are not
+  // running, and puts the rest of the joiners in their places. Reads only the components it moves,
+  // and those that bisection visits.
   void Settle(const ComponentList& leaving);
 
   // Takes off those that `done` picks, without settling.

@@ -136,8 +136,7 @@ void Scene::RunFirstFrame(Component& component) {
 void Scene::RunFirstFrames() {
   mAwaitingFirstFrame.Pass(std::numeric_limits<std::uint64_t>::max(),
                            [this](Component& component) { RunFirstFrame(component); });
-  mAwaitingFirstFrame.EraseIf(
-      [](const Component* component) { return component->mHadFirstFrame; });
+  mAwaitingFirstFrame.EraseIf([](const Component* component) { return component->mHadFirstFrame; });
 }
 
 // What a hook creates joins in from the next pass.
