@@ -24,8 +24,7 @@ void HookList::Join(Component& component) {
 
 void HookList::Settle(const ComponentList& leaving) {
   TakeOff(mMembers, leaving);
-  std::erase_if(mJoining,
-                [](const Component* joiner) { return !joiner->mRunning || joiner->mDestroyed; });
+  std::erase_if(mJoining, [](const Component* joiner) { return !joiner->mRunning; });
   SortJoiners();
   MergeJoiners();
 }

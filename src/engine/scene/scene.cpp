@@ -91,11 +91,12 @@ void Scene::Leave(Component& component) {
 }
 
 // Once a frame, when no pass is under way: a component that has stopped since the last time, and
-// not started again, leaves the lists, and one that has started takes its place on them.
+// not started again, leaves the lists, and one that has started takes its place on them. Those
+// destroyed in the frame are among the first, since an object stops before it is struck.
 void Scene::SettleLists() {
   std::erase_if(mLeaving, [](Component* leaver) {
     leaver->mLeaving = false;
-    leaver->mListed = leaver->mRunning && !leaver->mDestroyed;
+    leaver->mListed = leaver->mRunning;
     return leaver->mListed;
   });
   std::ranges::sort(mLeaving, {}, &Component::mEnrolment);
@@ -214,7 +215,6 @@ void Scene::Strike(Object& tree) {
   tree.Walk(Inactive::Include, [this](const Object& object) {
     for (const auto& component : object.mComponents) {
       component->mDestroyed = true;
-      Leave(*component);
       if (!component->mEnrolled) continue;
       AddOnce(mThinnedTypes, component->Type().index);
       mStruck.push_back(component.get());
