@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
+#include "game/battle/visuals/damage_text.h"
+#include "game/battle/visuals/effect_mgr.h"
+#include "game/battle/visuals/fragments.h"
 #include "support/allocations/counted_allocations.h"
 #include "support/game/busy_battle.h"
 
@@ -27,6 +31,41 @@ BENCHMARK(BattleFrame)
     ->Arg(400)
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
+
+// Takes that many copies out of a pool at once, so that each is made, and gives them all back.
+template <class T>
+void FillPool(Pool<T>& pool, Ref<T> original, Object& parent, int count) {
+  std::vector<Ref<T>> copies;
+  for (int i = 0; i < count; ++i) copies.push_back(pool.Take(original, parent));
+  for (const Ref<T>& copy : copies) pool.Return(copy);
+}
+
+// The frame of 100 balls beside that many switched-off copies of the battle's pooled visuals, in
+// pools of their own that nothing takes from: an idle object should cost a frame nothing.
+void IdleObjects(benchmark::State& state) {
+  BusyBattle battle(100);
+  const int idle = static_cast<int>(state.range(0));
+  Object& parent = *Object::Create("IdleVisuals");
+  Pool<DamageText> numbers;
+  Pool<FragmentCube> cubes;
+  Pool<PoolEffect> effects;
+
+  // Damage numbers, debris and each pooled effect, in even shares.
+  const std::vector<Ref<PoolEffect>>& effectKinds = EffectMgr::Instance()->poolEffectPrefabs;
+  const int kinds = 2 + Count(effectKinds);
+  const auto share = [&](int kind) { return idle / kinds + (kind < idle % kinds ? 1 : 0); };
+  FillPool(numbers, DamageTextMgr::Instance()->Prefab, parent, share(0));
+  FillPool(cubes, FragmentMgr::Instance()->cubePrefab, parent, share(1));
+  for (int i = 0; i < Count(effectKinds); ++i) {
+    FillPool(effects, effectKinds[i], parent, share(2 + i));
+  }
+  battle.Frame();
+
+  const std::int64_t allocationsBefore = AllocationsOnThisThread();
+  for (auto _ : state) battle.Frame();
+  state.counters["allocations"] = PerIteration(AllocationsOnThisThread() - allocationsBefore);
+}
+BENCHMARK(IdleObjects)->Arg(0)->Arg(4000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // The same frame in an empty lane, where the balls only fly, bounce and come back. Without the aim
 // line and the HUD, nothing in it may allocate: the battle tests hold it to that.

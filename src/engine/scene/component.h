@@ -54,6 +54,8 @@ class Component : public Entity {
 
  private:
   friend class Copier;
+  friend class HookList;
+  friend void TakeOff(std::vector<Component*>& list, const std::vector<Component*>& leaving);
   friend class Object;
   friend class RoutineRunner;
   friend class Scene;
@@ -65,6 +67,8 @@ class Component : public Entity {
   int mRoutineCount = 0;
   bool mEnabled = true;
   bool mEnrolled = false;
+  bool mListed = false;   // On the hook lists of its class: from its start until the lists settle.
+  bool mLeaving = false;  // Stopped, and so to be taken off when the lists settle.
   bool mCreated = false;
   bool mRunning = false;
   bool mHadFirstFrame = false;

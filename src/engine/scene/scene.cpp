@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <limits>
+
 #include "engine/core/lists.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/routine_runner.h"
@@ -68,12 +70,40 @@ void Scene::Enrol(Component& component) {
   const ComponentType& type = component.Type();
   if (!HasIndex(mByType, type.index)) mByType.resize(type.index + 1);
   mByType[type.index].push_back(&component);
-
   component.mHadFirstFrame = !type.hasFirstFrame;
-  if (type.hasFirstFrame) mAwaitingFirstFrame.push_back(&component);
-  if (type.hasFixedStep) mFixedSteppers.push_back(&component);
-  if (type.hasUpdate) mUpdaters.push_back(&component);
-  if (type.hasLateUpdate) mLateUpdaters.push_back(&component);
+}
+
+void Scene::Join(Component& component) {
+  const ComponentType& type = component.Type();
+  if (!type.hasFirstFrame && !type.hasFixedStep && !type.hasUpdate && !type.hasLateUpdate) return;
+  if (std::exchange(component.mListed, true)) return;  // It stopped, and the lists are not settled.
+
+  if (type.hasFirstFrame && !component.mHadFirstFrame) mAwaitingFirstFrame.Join(component);
+  if (type.hasFixedStep) mFixedSteppers.Join(component);
+  if (type.hasUpdate) mUpdaters.Join(component);
+  if (type.hasLateUpdate) mLateUpdaters.Join(component);
+}
+
+void Scene::Leave(Component& component) {
+  if (component.mListed && !std::exchange(component.mLeaving, true)) {
+    mLeaving.push_back(&component);
+  }
+}
+
+// Once a frame, when no pass is under way: a component that has stopped since the last time, and
+// not started again, leaves the lists, and one that has started takes its place on them. Those
+// destroyed in the frame are among the first, since an object stops before it is struck.
+void Scene::SettleLists() {
+  std::erase_if(mLeaving, [](Component* leaver) {
+    leaver->mLeaving = false;
+    leaver->mListed = leaver->mRunning;
+    return leaver->mListed;
+  });
+  std::ranges::sort(mLeaving, {}, &Component::mEnrolment);
+  for (HookList* list : {&mAwaitingFirstFrame, &mFixedSteppers, &mUpdaters, &mLateUpdaters}) {
+    list->Settle(mLeaving);
+  }
+  mLeaving.clear();
 }
 
 void Scene::RunLifeHooksFrom(std::size_t first) {
@@ -92,6 +122,7 @@ void Scene::RunLifeHooks(Component& component) {
 
   const bool running = owner.mActive && component.mEnabled;
   if (std::exchange(component.mRunning, running) != running) {
+    running ? Join(component) : Leave(component);
     RunHook(component, running ? &Component::OnEnable : &Component::OnDisable);
   }
 }
@@ -102,21 +133,19 @@ void Scene::RunFirstFrame(Component& component) {
   }
 }
 
+// Unlike the other passes, this one takes in what its hooks create.
 void Scene::RunFirstFrames() {
-  for (std::size_t i = 0; i < mAwaitingFirstFrame.size(); ++i) {
-    RunFirstFrame(*mAwaitingFirstFrame[i]);
-  }
-  std::erase_if(mAwaitingFirstFrame,
-                [](const Component* component) { return component->mHadFirstFrame; });
+  mAwaitingFirstFrame.Pass(std::numeric_limits<std::uint64_t>::max(),
+                           [this](Component& component) { RunFirstFrame(component); });
+  mAwaitingFirstFrame.EraseIf([](const Component* component) { return component->mHadFirstFrame; });
 }
 
 // What a hook creates joins in from the next pass.
-void Scene::Run(const ComponentList& list, void (Component::*hook)()) {
-  for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    Component& component = *list[i];
+void Scene::Run(HookList& list, void (Component::*hook)()) {
+  list.Pass(mEnrolments, [&](Component& component) {
     RunFirstFrame(component);
     if (component.mRunning) RunHook(component, hook);
-  }
+  });
 }
 
 void Scene::RunQuitHooks() {
@@ -139,7 +168,10 @@ void Scene::DestroyDoomed() {
     if (due) mDoomed.push_back(sentence.object);
     return due;
   });
-  if (mDoomed.empty()) return;
+  if (mDoomed.empty()) {
+    SettleLists();
+    return;
+  }
 
   // Every hook runs before anything is freed, and may doom more.
   for (std::size_t i = 0; i < mDoomed.size(); ++i) {
@@ -192,27 +224,10 @@ void Scene::Strike(Object& tree) {
 
 void Scene::ForgetStruck() {
   std::ranges::sort(mStruck, {}, &Component::mEnrolment);
-  for (const int type : mThinnedTypes) TakeOff(mByType[type]);
-  for (ComponentList* list : {&mAwaitingFirstFrame, &mFixedSteppers, &mUpdaters, &mLateUpdaters}) {
-    TakeOff(*list);
-  }
+  for (const int type : mThinnedTypes) TakeOff(mByType[type], mStruck);
+  SettleLists();
   mThinnedTypes.clear();
   mStruck.clear();
-}
-
-// Each list is in the order of enrolment, so a struck component is found by bisection, and the
-// list closes up in one pass without a visit to every component in the scene.
-void Scene::TakeOff(ComponentList& list) const {
-  auto kept = list.begin();
-  auto next = list.begin();
-  for (Component* struck : mStruck) {
-    const auto at =
-        std::ranges::lower_bound(next, list.end(), struck->mEnrolment, {}, &Component::mEnrolment);
-    if (at == list.end() || *at != struck) continue;
-    kept = std::move(next, at, kept);
-    next = at + 1;
-  }
-  list.erase(std::move(next, list.end(), kept), list.end());
 }
 
 Ref<Component> FindFirst(const ComponentType& type) {

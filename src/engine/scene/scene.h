@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/hook_list.h"
 #include "engine/scene/world.h"
 
 namespace Quarrow {
@@ -38,7 +39,7 @@ class Scene {
   void DestroyAll(bool evenKept);
 
   // Per class, the components that have ever been active and still exist, in creation order.
-  using ComponentList = std::vector<Component*>;
+  using ComponentList = Quarrow::ComponentList;
   const std::vector<ComponentList>& ComponentsByType() const { return mByType; }
 
  private:
@@ -52,19 +53,22 @@ class Scene {
   void RunLifeHooksFrom(std::size_t first);
   void RunLifeHooks(Component& component);
   void RunFirstFrame(Component& component);
-  void Run(const ComponentList& list, void (Component::*hook)());
+  void Run(HookList& list, void (Component::*hook)());
+  void Join(Component& component);
+  void Leave(Component& component);
+  void SettleLists();
   void RunDestroyHooks(Object& tree);
   void Strike(Object& tree);
   void ForgetStruck();
-  void TakeOff(ComponentList& list) const;
 
   World& mWorld;
   std::unique_ptr<Object> mTop;
   std::vector<ComponentList> mByType;
-  ComponentList mAwaitingFirstFrame, mFixedSteppers, mUpdaters, mLateUpdaters;
+  HookList mAwaitingFirstFrame, mFixedSteppers, mUpdaters, mLateUpdaters;
+  ComponentList mLeaving;
   ComponentList mSwitching;  // A stack: hooks may activate objects in their turn.
   std::vector<int> mThinnedTypes;
-  ComponentList mStruck;  // Enrolled ones, to be taken off the lists before they are freed.
+  ComponentList mStruck;  // Enrolled ones, to be taken off mByType before they are freed.
   std::uint64_t mEnrolments = 0;
   std::vector<Ref<Object>> mDoomed;
   std::vector<Sentence> mDoomedLater;

@@ -11,6 +11,7 @@ namespace {
 using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr float kOneStep = 0.021f;
 
@@ -29,6 +30,96 @@ TEST(Frame, RunsHooksPhaseByPhaseInCreationOrder) {
 
   world.GetWorld().Quit();
   EXPECT_EQ(Diary::Take(), "b.quit");
+}
+
+Routine AtTheNextFrame(std::function<void()> action) {
+  co_await NextFrame();
+  action();
+}
+
+// A component that was switched off, by its object or by itself, and is switched on again, from
+// outside the frame or from one of its phases, runs in its place among the rest. A pass that has
+// not reached it yet meets it there in that very pass.
+TEST(Frame, AComponentSwitchedBackOnRunsInItsCreationPlace) {
+  struct Case {
+    std::string from;  // Where b is switched on again: "" between frames.
+    bool hadFirstFrame;
+    std::string diary;
+  };
+  const std::string inOrder =
+      "a.step b.step c.step a.update b.update c.update a.late b.late c.late";
+  const Case cases[] = {
+      {"", true, "b.enable " + inOrder},
+      {"a.step", true,
+       "a.step b.enable b.step c.step a.update b.update c.update a.late b.late c.late"},
+      {"c.step", true, "a.step c.step b.enable a.update b.update c.update a.late b.late c.late"},
+      {"a.update", true, "a.step c.step a.update b.enable b.update c.update a.late b.late c.late"},
+      {"c.update", true, "a.step c.step a.update c.update b.enable a.late b.late c.late"},
+      {"routine", true, "a.step c.step a.update c.update b.enable a.late b.late c.late"},
+      {"", false, "b.enable b.first " + inOrder},
+      {"a.update", false,
+       "a.step c.step a.update b.enable b.first b.update c.update a.late b.late c.late"},
+  };
+  for (const bool wholeObject : {true, false}) {
+    for (const auto& [from, hadFirstFrame, diary] : cases) {
+      const std::string story = (wholeObject ? "object, from " : "component, from ") + from +
+                                (hadFirstFrame ? "" : ", before its first frame");
+      TestWorld world;
+      std::map<std::string, Ref<Probe>> probes;
+      for (const char* name : {"a", "b", "c"}) probes[name] = Probe::Named(name);
+      const auto switchB = [&, b = probes["b"]](bool on) {
+        wholeObject ? b->Owner().SetActive(on) : b->SetEnabled(on);
+      };
+      if (hadFirstFrame) world.Step(kOneStep);
+      Diary::Take();
+      switchB(false);
+      world.Step(kOneStep);
+      world.Step(kOneStep);
+      EXPECT_THAT(Diary::Take(), AllOf(HasSubstr("b.disable"), Not(HasSubstr("b.step")))) << story;
+
+      if (from.empty()) {
+        switchB(true);
+      } else if (from == "routine") {
+        probes["a"]->StartRoutine(AtTheNextFrame([&] { switchB(true); }));
+      } else {
+        const std::size_t dot = from.find('.');
+        probes[from.substr(0, dot)]->on[from.substr(dot + 1)] = [&] { switchB(true); };
+      }
+      world.Step(kOneStep);
+      EXPECT_EQ(Diary::Take(), diary) << story;
+      world.Step(kOneStep);
+      EXPECT_EQ(Diary::Take(), inOrder) << story;
+    }
+  }
+}
+
+// What a hook creates runs from the next pass on; a component switched off and on again within one
+// frame keeps its place.
+TEST(Frame, WhatChangesDuringAPassTakesItsTurnInOrder) {
+  TestWorld world;
+  const Ref<Probe> a = Probe::Named("a");
+  const Ref<Probe> b = Probe::Named("b");
+  const Ref<Probe> c = Probe::Named("c");
+  world.Step(kOneStep);
+  Diary::Take();
+
+  bool once = true;
+  a->on["update"] = [&] {
+    if (!once) return;
+    Probe::Named("d");
+    b->Owner().SetActive(false);
+  };
+  c->on["update"] = [&] {
+    if (std::exchange(once, false)) b->Owner().SetActive(true);
+  };
+  world.Step(kOneStep);
+  EXPECT_EQ(Diary::Take(),
+            "a.step b.step c.step a.update d.create d.enable b.disable c.update b.enable "
+            "a.late b.late c.late d.first d.late");
+  world.Step(kOneStep);
+  EXPECT_EQ(Diary::Take(),
+            "a.step b.step c.step d.step a.update b.update c.update d.update "
+            "a.late b.late c.late d.late");
 }
 
 TEST(Frame, StepsFollowTheTimeScaleAndAStallIsCapped) {
@@ -121,6 +212,37 @@ TEST(Lifetime, DestroyingSomeLeavesTheRestInTheirOrder) {
             "p1.late p3.late p4.late p6.late");
   EXPECT_EQ(FindAll<Probe>(),
             (std::vector<Ref<Probe>>{probes[1], probes[3], probes[4], probes[6]}));
+}
+
+// Whether it is off the hook lists, leaving them or coming back, a destroyed component is never
+// visited again.
+TEST(Lifetime, AComponentSwitchedOffOrOnCanBeDestroyed) {
+  for (const bool wholeObject : {true, false}) {
+    for (const std::string when : {"as it stops", "a frame later", "as it starts again"}) {
+      const std::string story = (wholeObject ? "object, " : "component, ") + when;
+      TestWorld world;
+      const Ref<Probe> a = Probe::Named("a");
+      const Ref<Probe> b = Probe::Named("b");
+      const Ref<Probe> c = Probe::Named("c");
+      const auto switchB = [&](bool on) {
+        wholeObject ? b->Owner().SetActive(on) : b->SetEnabled(on);
+      };
+      world.Step(kOneStep);
+
+      switchB(false);
+      if (when == "as it stops") b->Owner().Destroy();
+      world.Step(kOneStep);
+      if (when == "as it starts again") switchB(true);
+      if (b) b->Owner().Destroy();
+      world.Step(kOneStep);
+      EXPECT_FALSE(b) << story;
+      EXPECT_THAT(Diary::Take(), HasSubstr("b.destroy")) << story;
+
+      world.Step(kOneStep);
+      EXPECT_EQ(Diary::Take(), "a.step c.step a.update c.update a.late c.late") << story;
+      EXPECT_EQ(FindAll<Probe>(), (std::vector<Ref<Probe>>{a, c})) << story;
+    }
+  }
 }
 
 TEST(Lifetime, ADelayedDestructionCountsGameTime) {
