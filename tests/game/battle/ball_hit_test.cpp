@@ -319,7 +319,7 @@ TEST(BallHit, BlastsAndSpreadsReachNoFurtherThanTheirRadius) {
   }
 }
 
-// Evolved types whose rows are missing blast one hit in 12, chain 3 hops and spread to 3 monsters.
+// Evolved types whose rows are missing blast on 8 hits in 100, chain 3 hops and spread to 3.
 TEST(BallHit, EvolvedBallsWithoutTheirRowsActOnDefaults) {
   const auto withoutRow = [](BulletType type) {
     const Ref<BaseBullet> ball = Hovering({type});
