@@ -271,5 +271,88 @@ TEST(CritChain, StrikesThreeNeighboursAtMostEveryTwoSecondsAcrossAllBalls) {
   EXPECT_EQ(Bolts(), 0);
 }
 
+TEST(CritChain, WaitsTwoSecondsAfterTheLastOne) {
+  for (const auto& [seconds, bolts] : {std::pair{1.5f, 0}, {2.1f, 3}}) {
+    BallWorld battle({.hero = 2, .heroLevel = 12});
+    battle.TheHero().IsDeadlyStrike = false;
+    const Ref<Monster> struck = battle.Place(0, 8);
+    PlaceAll({{1, 8}, {-1, 8}, {0, 9}});
+    battle.RunFor(2);
+    Hits(Hovering({Normal}), struck, 5);
+    ASSERT_EQ(Bolts(), 3);
+    battle.RunFor(seconds);
+    Hits(Hovering({Normal}), struck, 5);
+    EXPECT_EQ(Bolts(), bolts) << seconds << " s later";
+  }
+}
+
+// A split ball's share is taken of its attack before the hero's bonus multiplies it.
+TEST(BallHit, TheSplitShareComesBeforeTheHerosBonus) {
+  struct Case {
+    int hero, heroLevel, value, hit;
+  };
+  for (const auto [hero, heroLevel, value, hit] : {Case{3, 15, 45, 50}, {1, 12, 45, 100}}) {
+    BallWorld battle({.hero = hero, .heroLevel = heroLevel});
+    SetLevelValue(BulletType::Split, value);
+    const Ref<BaseBullet> ball = Hovering({BulletType::Split, Speed}, 2);
+    ASSERT_EQ(ball->attack, 110);
+    EXPECT_THAT(Hits(ball, battle.Place(0, 8), 1), ElementsAre(hit)) << "hero " << hero;
+  }
+}
+
+// The blast and the spread reach monsters whose bodies come within 1.5 and 2 of the struck one.
+TEST(BallHit, BlastsAndSpreadsReachNoFurtherThanTheirRadius) {
+  struct Case {
+    BulletType type;
+    int value;
+    float near, far;
+  };
+  for (const auto [type, value, near, far] :
+       {Case{FireMax, 100, 1.9f, 2.2f}, {PoisonMax, 5, 2.4f, 2.7f}}) {
+    BallWorld battle;
+    SetLevelValue(type, value);
+    const Ref<Monster> struck = battle.Place(0, 8);
+    const Monsters others = PlaceAll({{near, 8}, {-far, 8}});
+    Hits(Hovering({type}), struck, 1);
+    EXPECT_GT(battle.Lost(others[0]), 0) << EnumName(type);
+    EXPECT_EQ(battle.Lost(others[1]), 0) << EnumName(type);
+  }
+}
+
+// Evolved types whose rows are missing blast on 8 hits in 100, chain 3 hops and spread to 3.
+TEST(BallHit, EvolvedBallsWithoutTheirRowsActOnDefaults) {
+  const auto withoutRow = [](BulletType type) {
+    const Ref<BaseBullet> ball = Hovering({type});
+    EditSkillRows([&](std::vector<SkillBallInfo>& rows) {
+      std::erase_if(rows, [&](const SkillBallInfo& row) { return row.Type == EnumName(type); });
+    });
+    return ball;
+  };
+  {
+    BallWorld battle;
+    constexpr int kHealth = 1'000'000'000;
+    const Ref<Monster> struck = battle.Place(0, 8, kHealth),
+                       neighbour = battle.Place(1, 8, kHealth);
+    Hits(withoutRow(FireMax), struck, 500);
+    EXPECT_NEAR((kHealth - neighbour->Stats().HP) / 200, 40, 15);
+  }
+  {
+    BallWorld battle;
+    battle.Skills().electricCheckRange = 1;
+    const Monsters line = PlaceAll({{0, 8}, {0, 9}, {0, 10}, {0, 11}, {0, 12}});
+    Hits(withoutRow(ElectricMax), line[0], 1);
+    line[0]->Owner().SetActive(false);
+    battle.RunFor(1);
+    EXPECT_THAT(Losses(line), ElementsAre(100, 100, 100, 100, 0));
+  }
+  {
+    BallWorld battle;
+    const Ref<Monster> struck = battle.Place(0, 8);
+    const Monsters around = PlaceAll({{1, 8}, {-1, 8}, {0, 9}, {0, 7}, {1, 9}});
+    Hits(withoutRow(PoisonMax), struck, 1);
+    EXPECT_EQ(std::ranges::count(Losses(around), 100), 3);
+  }
+}
+
 }  // namespace
 }  // namespace Quarrow
