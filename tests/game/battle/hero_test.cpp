@@ -148,5 +148,32 @@ TEST(Hero2SkillManager, AnswersForTheStoredHeroAndLevelAsTheyChange) {
   }
 }
 
+// Which balls count as fused, which bring plain balls along, and which may pierce.
+TEST(Hero2SkillManager, KnowsWhichBallsEachRuleIsFor) {
+  using Rules = Hero2SkillManager;
+  using enum BulletType;
+  GameWorld world;
+  GameData::SetCurHeroIndex(kGunner);
+  GameData::SetHeroLevel(kGunner, 15);
+  struct Case {
+    std::vector<BulletType> types;
+    bool fusion, barrage, piercing;
+  };
+  for (const auto& [types, fusion, barrage, piercing] : {Case{{Normal}, false, false, true},
+                                                         {{Penetrate}, false, true, false},
+                                                         {{Fire, Penetrate}, true, true, false},
+                                                         {{Split, Ice}, true, true, false},
+                                                         {{Poison, Speed}, true, true, false},
+                                                         {{Normal, Crit}, true, false, true},
+                                                         {{Laser, Heal}, false, false, false}}) {
+    SCOPED_TRACE(ToText(types.front()));
+    EXPECT_EQ(Rules::IsBehaviorFusionBall(types), fusion);
+    EXPECT_EQ(Rules::ShouldTriggerBarrageSuppression(types), barrage);
+    bool pierced = false;
+    for (int shot = 0; shot < 100; ++shot) pierced |= Rules::ShouldTriggerBaseBallPenetrate(types);
+    EXPECT_EQ(pierced, piercing);
+  }
+}
+
 }  // namespace
 }  // namespace Quarrow

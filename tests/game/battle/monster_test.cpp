@@ -10,6 +10,7 @@
 #include "game/battle/monsters/timed_debuffs.h"
 #include "game/battle/visuals/fragments.h"
 #include "support/game/battle_world.h"
+#include "support/tones.h"
 
 namespace Quarrow {
 namespace {
@@ -130,6 +131,40 @@ TEST(Monster, AFatalStrikeComesAtMostEveryThreeSecondsOnEachMonster) {
   EXPECT_EQ(fatalStrikes(second), 1);
   world.RunFor(0.2f);
   EXPECT_EQ(fatalStrikes(first), 1);
+}
+
+// Only a critical hit can become one, and half of them do once the wait is over.
+TEST(Monster, HalfOfTheCriticalHitsAreFatal) {
+  BattleWorld world({.hero = kMarksman, .heroLevel = 7});
+  std::vector<Ref<Monster>> monsters;
+  for (int i = 0; i < 200; ++i) monsters.push_back(world.Place(i % 10 - 4.5f, 10 + i / 10));
+  world.RunFor(3);
+  int fatal = 0;
+  for (const Ref<Monster>& monster : monsters) {
+    EXPECT_EQ(world.Strike(monster, {.ATK = 10}), 10);
+    fatal += world.Strike(monster, {.ATK = 10, .Crit = 1}) == 40;
+  }
+  EXPECT_NEAR(fatal, 100, 25);
+}
+
+// The player hears every hit, a critical hit besides, and the hit that kills.
+TEST(Monster, SoundsEachHitItsCriticalAndItsDeath) {
+  struct Case {
+    float crit;
+    int health;
+    std::vector<std::string> heard;
+  };
+  for (const auto& [crit, health, heard] :
+       {Case{0, 11, {"Sounds/MonsterHurt"}},
+        {1, 21, {"Sounds/MonsterHurt", "Sounds/Critical"}},
+        {0, 10, {"Sounds/MonsterHurt", "Sounds/MonsterDeath"}},
+        {1, 20, {"Sounds/MonsterHurt", "Sounds/Critical", "Sounds/MonsterDeath"}}}) {
+    BattleWorld world;
+    const auto monster = world.Place(0, 10, health);
+    const AttackAbility hit{.ATK = 10, .Crit = crit, .CritMultiplier = 2};
+    EXPECT_THAT(AudibleFrom([&] { monster->BeAttacked(hit); }), testing::ElementsAreArray(heard))
+        << crit << " crit on " << health;
+  }
 }
 
 TEST(Monster, ASharedEntryIsRaisedByEveryHitAndSaturates) {

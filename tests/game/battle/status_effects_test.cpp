@@ -88,6 +88,21 @@ TEST(StatusEffects, TheKillingHitsOwnPoisonSpreads) {
   EXPECT_EQ(Layers(far), 0);
 }
 
+// The neighbours' poison is of the level of the dead monster's layers, up to five.
+TEST(StatusEffects, ASpreadPoisonsAsHardAsTheLayersThatTheDeadHeld) {
+  struct Case {
+    int earlierHits, spreadLayers;
+  };
+  for (const auto [earlierHits, spreadLayers] : {Case{0, 1}, {2, 3}, {6, 5}}) {
+    BattleWorld world({.hero = kStormcaller, .heroLevel = 1});
+    EditSkillRow(Poison, [](SkillBallInfo& row) { row.LevelValues = {1, 2, 3, 4, 5, 6, 7}; });
+    const auto victim = world.Place(0, 10, earlierHits + 1), near = world.Place(2, 10);
+    for (int hit = 0; hit < earlierHits; ++hit) victim->BeAttacked(HitOf(1, {Poison}));
+    victim->BeAttacked(HitOf(1, {PoisonMax}));
+    EXPECT_EQ(Layers(near), spreadLayers) << earlierHits << " hits before";
+  }
+}
+
 TEST(StatusEffects, IceHalvesThePaceUntilItsRenewedTimeRunsOut) {
   BattleWorld world;
   SetLevelValue(Ice, 2);
@@ -124,6 +139,50 @@ TEST(StatusEffects, ThePaceFollowsWhateverColdIsLeft) {
       EXPECT_EQ(monster->AnimatorSpeed(), pace) << "with ice of " << iceSeconds << " s";
       world.RunFor(1);
     }
+  }
+}
+
+// A burn lasts 3 s, ice and a freeze 2 s, and a layer of poison 5 s.
+TEST(StatusEffects, EachShowsItsLookForAsLongAsItLasts) {
+  struct Case {
+    BulletType type;
+    int visual;
+    float seconds;
+  };
+  for (const auto [type, visual, seconds] : {Case{Fire, DebuffEff::kBurning, 3},
+                                             {Ice, DebuffEff::kIce, 2},
+                                             {IceMax, DebuffEff::kFreeze, 2},
+                                             {Poison, DebuffEff::kPoison, 5}}) {
+    SCOPED_TRACE(ToText(type));
+    BattleWorld world;
+    SetLevelValue(Ice, 2);
+    SetLevelValue(IceMax, 100);
+    SetLevelValue(Poison, 1);
+    const auto monster = world.Place(0, 10);
+    monster->BeAttacked(HitOf(100, {type}));
+    world.RunFor(seconds - 0.1f);
+    EXPECT_TRUE(Shows(monster, visual));
+    world.RunFor(0.2f);
+    EXPECT_FALSE(Shows(monster, visual));
+  }
+}
+
+// Whichever came first, strong ice makes the monster as weak as it can, and may freeze it.
+TEST(StatusEffects, StrongIceTakesOverFromPlainIce) {
+  struct Case {
+    std::vector<BulletType> hits;
+    int struck;
+    bool frozen;
+  };
+  for (const auto& [hits, struck, frozen] :
+       {Case{{Ice, Ice}, 115, false}, {{Ice, IceMax}, 125, true}, {{IceMax, Ice}, 125, true}}) {
+    SCOPED_TRACE(ToText(hits.front()));
+    BattleWorld world;
+    SetLevelValue(IceMax, 100);
+    const auto monster = world.Place(0, 10);
+    for (const BulletType hit : hits) monster->BeAttacked(HitOf(1, {hit}));
+    EXPECT_EQ(world.Strike(monster, HitOf(100)), struck);
+    EXPECT_EQ(Shows(monster, DebuffEff::kFreeze), frozen);
   }
 }
 
