@@ -183,13 +183,14 @@ TEST(ElectricChain, StopsAtAMonsterThatDiesAndHurtsThoseBefore) {
   EXPECT_THAT(Losses({line[1], line[3]}), ElementsAre(100, 0));
 }
 
+// The storm reaches monsters whose bodies come within 2 of its centre.
 TEST(Thunderstorm, StrikesAllBelowItTenTimesAndClearsAway) {
   BallWorld battle;
-  const Monsters monsters = PlaceAll({{0, 8}, {1, 9}, {4, 8}});
+  const Monsters monsters = PlaceAll({{0, 8}, {1, 9}, {2.4f, 8}, {-2.7f, 8}});
   battle.Skills().StartRoutine(battle.Skills().CreateThunderstorm({0, 0, 8}, HitOf(100)));
-  EXPECT_THAT(Losses(monsters), ElementsAre(30, 30, 0));
+  EXPECT_THAT(Losses(monsters), ElementsAre(30, 30, 30, 0));
   battle.RunFor(5.5f);
-  EXPECT_THAT(Losses(monsters), ElementsAre(300, 300, 0));
+  EXPECT_THAT(Losses(monsters), ElementsAre(300, 300, 300, 0));
   EXPECT_EQ(Bolts(), 0);
 }
 
