@@ -355,5 +355,24 @@ TEST(BallHit, EvolvedBallsWithoutTheirRowsActOnDefaults) {
   }
 }
 
+// A plain ball at level 12 of the marksman has a critical chance of 0.9; the chain's strikes roll
+// at twice the ball's chance, so each of them is critical.
+TEST(CritChain, StrikesRollAtTwiceTheBallsCriticalChance) {
+  BallWorld battle({.hero = 2, .heroLevel = 12});
+  battle.TheHero().IsDeadlyStrike = false;
+  const Ref<Monster> struck = battle.Place(0, 8);
+  const Monsters around = PlaceAll({{1, 8}, {-1, 8}, {0, 9}});
+  const Ref<BaseBullet> ball = Hovering({Normal});
+  std::vector<int> strikes;
+  for (int chain = 0; chain < 20; ++chain) {
+    battle.RunFor(2);
+    const std::vector<int> before = Losses(around);
+    Hits(ball, struck, 5);
+    battle.RunFor(0.2f);
+    for (int i = 0; i < Count(around); ++i) strikes.push_back(battle.Lost(around[i]) - before[i]);
+  }
+  EXPECT_THAT(strikes, Each(2 * 2 * BallWorld::kHeroAttack));
+}
+
 }  // namespace
 }  // namespace Quarrow
