@@ -371,7 +371,8 @@ TEST(CritChain, StrikesRollAtTwiceTheBallsCriticalChance) {
     battle.RunFor(0.2f);
     for (int i = 0; i < Count(around); ++i) strikes.push_back(battle.Lost(around[i]) - before[i]);
   }
-  EXPECT_THAT(strikes, Each(2 * 2 * BallWorld::kHeroAttack));
+  constexpr int kCriticalStrike = 2 * 2 * BallWorld::kHeroAttack;  // Twice the attack, times 2.
+  EXPECT_THAT(strikes, Each(kCriticalStrike));
 }
 
 }  // namespace
