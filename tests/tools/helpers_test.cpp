@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/rect_transform.h"
 #include "tools/drawing/draw_gizmos.h"
 #include "tools/drawing/draw_tool.h"
 #include "tools/helpers/fps_display.h"
@@ -286,6 +287,21 @@ TEST_F(Helpers, AutoRotateTurnsBackwards) {
   EXPECT_THAT(aboutUp->Forward(), IsAt(-1, 0, 0));
   EXPECT_THAT(aboutRight->Forward(), IsAt(0, 1, 0));
   EXPECT_THAT(aboutForward->Up(), IsAt(1, 0, 0));
+}
+
+// A rectangle of another shape than the screen's scales the pointer's axes apart.
+TEST_F(Helpers, TheRecordingHandScalesEachAxisOnItsOwn) {
+  world.GetWorld().screen.size = {540, 960};
+  const Ref<Object> overlay = world.Spawn(R"({
+    RectTransform: {size: [1080, 1440]},
+    CanvasControl: {handUI: Hand, jumpLevelUI: JumpLevel},
+    children: {
+      JumpLevel: {active: false, InputField: {}},
+      Hand: {RectTransform: {anchor: bottom-left}, HandUI: {}, children: {Released: {}, Pressed: {}}}
+    }})");
+  world.Tap({100, 300});
+  EXPECT_THAT(overlay->FindChild("Hand")->Get<RectTransform>()->AnchoredPosition(),
+              Points(200, 450));
 }
 
 }  // namespace

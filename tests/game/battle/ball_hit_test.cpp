@@ -183,13 +183,14 @@ TEST(ElectricChain, StopsAtAMonsterThatDiesAndHurtsThoseBefore) {
   EXPECT_THAT(Losses({line[1], line[3]}), ElementsAre(100, 0));
 }
 
+// The storm reaches monsters whose bodies come within 2 of its centre.
 TEST(Thunderstorm, StrikesAllBelowItTenTimesAndClearsAway) {
   BallWorld battle;
-  const Monsters monsters = PlaceAll({{0, 8}, {1, 9}, {4, 8}});
+  const Monsters monsters = PlaceAll({{0, 8}, {1, 9}, {2.4f, 8}, {-2.7f, 8}});
   battle.Skills().StartRoutine(battle.Skills().CreateThunderstorm({0, 0, 8}, HitOf(100)));
-  EXPECT_THAT(Losses(monsters), ElementsAre(30, 30, 0));
+  EXPECT_THAT(Losses(monsters), ElementsAre(30, 30, 30, 0));
   battle.RunFor(5.5f);
-  EXPECT_THAT(Losses(monsters), ElementsAre(300, 300, 0));
+  EXPECT_THAT(Losses(monsters), ElementsAre(300, 300, 300, 0));
   EXPECT_EQ(Bolts(), 0);
 }
 
@@ -352,6 +353,26 @@ TEST(BallHit, EvolvedBallsWithoutTheirRowsActOnDefaults) {
     Hits(withoutRow(PoisonMax), struck, 1);
     EXPECT_EQ(std::ranges::count(Losses(around), 100), 3);
   }
+}
+
+// A plain ball at level 12 of the marksman has a critical chance of 0.9; the chain's strikes roll
+// at twice the ball's chance, so each of them is critical.
+TEST(CritChain, StrikesRollAtTwiceTheBallsCriticalChance) {
+  BallWorld battle({.hero = 2, .heroLevel = 12});
+  battle.TheHero().IsDeadlyStrike = false;
+  const Ref<Monster> struck = battle.Place(0, 8);
+  const Monsters around = PlaceAll({{1, 8}, {-1, 8}, {0, 9}});
+  const Ref<BaseBullet> ball = Hovering({Normal});
+  std::vector<int> strikes;
+  for (int chain = 0; chain < 20; ++chain) {
+    battle.RunFor(2);
+    const std::vector<int> before = Losses(around);
+    Hits(ball, struck, 5);
+    battle.RunFor(0.2f);
+    for (int i = 0; i < Count(around); ++i) strikes.push_back(battle.Lost(around[i]) - before[i]);
+  }
+  constexpr int kCriticalStrike = 2 * 2 * BallWorld::kHeroAttack;  // Twice the attack, times 2.
+  EXPECT_THAT(strikes, Each(kCriticalStrike));
 }
 
 }  // namespace

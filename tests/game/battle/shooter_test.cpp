@@ -5,6 +5,7 @@
 #include "engine/core/lists.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/effects/line_renderer.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "game/services/event_center.h"
 #include "support/game/ball_world.h"
@@ -247,6 +248,28 @@ TEST(ChoicePool, DrawsThreeDistinctOffersFromTheWholePool) {
   }
   EXPECT_THAT(seen, testing::ElementsAreArray(battle.Shooter().GetChoosePool()));
   for (const BulletType type : seen) EXPECT_TRUE(ShootManager::GetElementIcon(type));
+}
+
+// The game scene sets 0.12 s between shots; the gunner's rapid fire cuts that by a quarter.
+TEST(Shooter, ShotsLeaveAtTheIntervalOfTheScene) {
+  constexpr float kTick = 0.001f;
+  struct Case {
+    int hero, heroLevel;
+    float interval;
+  };
+  for (const auto [hero, heroLevel, interval] :
+       {Case{3, 15, 0.12f}, {1, 4, 0.12f}, {1, 5, 0.09f}}) {
+    BallWorld battle({.hero = hero, .heroLevel = heroLevel, .shooting = true});
+    const auto balls = battle.Shooter().AllBullets();
+    const float start = Time::Now();
+    std::vector<float> shotAt;
+    for (const Ref<BaseBullet>& ball : {balls[0], balls[1]}) {
+      while (battle.IsQueued(ball) && Time::Now() < start + 1) battle.Step(kTick);
+      shotAt.push_back(Time::Now());
+    }
+    EXPECT_NEAR(shotAt[1] - shotAt[0], interval, 2 * kTick)
+        << "hero " << hero << " at " << heroLevel;
+  }
 }
 
 }  // namespace
