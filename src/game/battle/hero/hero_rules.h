@@ -13,7 +13,8 @@
 
 namespace Quarrow {
 
-// Whose rule it is, and from which stored level on it holds.
+// Whose rule it is, and from which stored level on it holds. Each kind below adds its amount, so
+// that a rule is written {hero, fromLevel, amount}.
 struct HeroRule {
   constexpr bool HoldsFor(int heroIndex, int level) const {
     return heroIndex == hero && level >= fromLevel;
@@ -25,43 +26,31 @@ struct HeroRule {
 
 // Added to something.
 struct BonusRule : HeroRule {
-  constexpr BonusRule(int hero, int fromLevel, float bonus)
-      : HeroRule{hero, fromLevel}, bonus(bonus) {}
   float bonus;
 };
 
 // Multiplies something.
 struct FactorRule : HeroRule {
-  constexpr FactorRule(int hero, int fromLevel, float factor)
-      : HeroRule{hero, fromLevel}, factor(factor) {}
   float factor;
 };
 
 // A whole number of things: balls, hops, layers, levels, health.
 struct CountRule : HeroRule {
-  constexpr CountRule(int hero, int fromLevel, int count)
-      : HeroRule{hero, fromLevel}, count(count) {}
   int count;
 };
 
 // From 0 to 1, for a roll.
 struct ChanceRule : HeroRule {
-  constexpr ChanceRule(int hero, int fromLevel, float chance)
-      : HeroRule{hero, fromLevel}, chance(chance) {}
   float chance;
 };
 
 // In the lane's units.
 struct RadiusRule : HeroRule {
-  constexpr RadiusRule(int hero, int fromLevel, float radius)
-      : HeroRule{hero, fromLevel}, radius(radius) {}
   float radius;
 };
 
 // Of game time.
 struct SecondsRule : HeroRule {
-  constexpr SecondsRule(int hero, int fromLevel, float seconds)
-      : HeroRule{hero, fromLevel}, seconds(seconds) {}
   float seconds;
 };
 

@@ -18,8 +18,8 @@ class ViewGameCompletePanel final : public EndScreen {
 
   Ref<Object> mWin;
   Ref<Button> mContinueBtn;
-  Ref<Object> mContinueBtnText;  // Grows in with its button; bound so that a template lacking it is
-                                 // reported.
+  // Grows in with its button; it is still bound, so that a template lacking it is reported.
+  Ref<Object> mContinueBtnText;
 };
 
 class ViewGameFailPanel final : public EndScreen {
@@ -34,7 +34,7 @@ class ViewGameFailPanel final : public EndScreen {
 
   Ref<Object> mFail;
   Ref<Button> mRetryBtn;
-  Ref<Object> mRetryBtnText;  // The same.
+  Ref<Object> mRetryBtnText;  // As the victory's label.
 };
 
 }  // namespace Quarrow
