@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/core/error.h"
 #include "engine/core/text.h"
 #include "engine/host/bitmap.h"
@@ -24,6 +28,20 @@ Vec2 FitToDesktop(Vec2 size) {
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
   const Vec2 room = Vec2(desktop.w, desktop.h) * kShareOfDesktop / size;
   return size * std::min({room.x, room.y, 1.f});
+}
+
+// A GL window loads the GL driver, which sets up some globals of its own once. When the window
+// closes the driver is unloaded, and the leak checker, finding nothing that points at them, reports
+// them without naming a module; a refused context closes the window at once. So sanitizer builds
+// hide this one call into SDL and the driver from the checker, and check the rest of the way.
+SDL_Window* CreateGlWindow(const std::string& title, Vec2 size) {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler driverSetUp;
+#endif
+  return SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+      RoundToInt(size.y),
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
 }
 
 }  // namespace
@@ -62,11 +80,7 @@ Window::Window(const WindowSetup& setup)
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The window only shows a finished picture.
 
-  const Vec2 size = FitToDesktop(setup.largestSize);
-  mHandle.reset(SDL_CreateWindow(
-      setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
-      RoundToInt(size.y),
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  mHandle.reset(CreateGlWindow(setup.title, FitToDesktop(setup.largestSize)));
   if (mHandle) mContext.reset(SDL_GL_CreateContext(Handle()));
   if (!mContext) {
     throw Error(Format("There is no OpenGL ES 3 context to draw with: {0}", SDL_GetError()));

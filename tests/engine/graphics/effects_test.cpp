@@ -69,10 +69,11 @@ children:
   EXPECT_FALSE(system->IsPlaying());
 }
 
-TEST_F(Effects, AnEffectsHooksRunWheneverOneOfItsRunsStarts) {
+// Once each time it is played, by Play or on enable: a looping system's later runs are silent.
+TEST_F(Effects, AnEffectsHooksRunOnceEachTimeItIsPlayedAndNotAtEachLoop) {
   const auto object = world.Spawn(R"(
 active: false
-ParticleSystem: {bursts: [{count: 1}]}
+ParticleSystem: {loop: true, duration: 0.2, bursts: [{count: 1}]}
 children:
   Later: {ParticleSystem: {playOnEnable: false}}
 )");
@@ -85,7 +86,14 @@ children:
   object->SetActive(true);
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(laterStarts, 0);
+  WatchFor(1);
+  EXPECT_EQ(Quads(), 5);  // A particle from each of five runs,
+  EXPECT_EQ(starts, 1);   // and only the first was heard.
+
   object->Get<ParticleSystem>()->Play();
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(laterStarts, 1);
+  WatchFor(1);
   EXPECT_EQ(starts, 2);
   EXPECT_EQ(laterStarts, 1);
 }

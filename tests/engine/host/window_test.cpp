@@ -4,10 +4,6 @@
 #include <csignal>
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/host/offscreen_canvas.h"
 #include "engine/host/window_events.h"
 #include "engine/host/window_host.h"
@@ -46,11 +42,6 @@ TEST(Window, NamesTheContextThatItLacks) {
   WithoutADisplay();
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);  // The driver then offers OpenGL ES 2 at most.
-#if defined(__SANITIZE_ADDRESS__)
-  // The driver keeps a little of what it allocated while refusing, and is then unloaded, so the
-  // leak checker can find no owner for it. It is the driver's, not ours.
-  __lsan::ScopedDisabler driverAllocations;
-#endif
   EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<Error>(testing::HasSubstr(
                                              "There is no OpenGL ES 3 context to draw with")));
 }

@@ -147,6 +147,35 @@ TEST(Monster, HalfOfTheCriticalHitsAreFatal) {
   EXPECT_NEAR(fatal, 100, 25);
 }
 
+// The quadrupled hit is a whole number, exact beyond a float's 2^24 and stopped at the top of the
+// range; below the marksman's seventh level the rule leaves it alone.
+TEST(Monster, AFatalStrikeQuadruplesEveryDigitAndStopsAtTheTop) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  struct Case {
+    int level, damage, struck;
+  };
+  for (const auto& [level, damage, struck] : {Case{7, 16'777'217, 67'108'868},
+                                              {7, 1 << 29, kMost},
+                                              {7, kMost, kMost},
+                                              {6, 16'777'217, 16'777'217}}) {
+    BattleWorld world({.hero = kMarksman, .heroLevel = level});
+    EXPECT_EQ(HeroMultiplied(kFatalStrike, damage), struck) << damage << " at level " << level;
+  }
+
+  // As a monster of full health takes it: the number shows the whole of it.
+  BattleWorld world({.hero = kMarksman, .heroLevel = 7});
+  std::vector<Ref<Monster>> monsters;
+  for (int i = 0; i < 10; ++i) monsters.push_back(world.Place(i - 4.5f, 10, kMost));
+  world.RunFor(3);
+  std::vector<int> losses;
+  for (const Ref<Monster>& monster : monsters) {
+    losses.push_back(world.Strike(monster, {.ATK = 1 << 29, .Crit = 1}));
+  }
+  EXPECT_THAT(losses, testing::Each(testing::AnyOf(1 << 29, kMost)));
+  EXPECT_THAT(losses, testing::Contains(kMost));
+  EXPECT_THAT(ShownNumbers(), testing::Contains(kMost));
+}
+
 // The player hears every hit, a critical hit besides, and the hit that kills.
 TEST(Monster, SoundsEachHitItsCriticalAndItsDeath) {
   struct Case {

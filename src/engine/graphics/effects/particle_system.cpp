@@ -38,7 +38,8 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
   s.Setting("duration", &ParticleSystem::duration).Tooltip("一轮持续的秒数");
   s.Setting("rate", &ParticleSystem::rate).Tooltip("每秒发射的粒子数");
   s.Setting("bursts", &ParticleSystem::bursts);
-  s.Setting("onPlay", &ParticleSystem::onPlay).Tooltip("每一轮开始时");
+  s.Setting("onPlay", &ParticleSystem::onPlay)
+      .Tooltip("每次开始播放时（Play 或启用时自动播放）；循环的后续各轮不再触发");
   s.Header("形状");
   s.Setting("shape", &ParticleSystem::shape);
   s.Setting("radius", &ParticleSystem::radius);

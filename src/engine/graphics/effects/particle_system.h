@@ -89,8 +89,9 @@ class ParticleSystem final : public Renderer {
   std::vector<Color> colors;  // Each particle takes one.
   std::vector<Color> colorOverLife;
 
-  // Whenever a run starts, played or on enable: so a sound that belongs to the effect is heard
-  // exactly when it is seen.
+  // Once each time the system starts playing, by Play or on enable; a looping system's later runs
+  // do not call it again. So a sound that belongs to the effect is heard when it is first seen,
+  // and not at every loop.
   Signal<> onPlay;
 
  private:

@@ -15,6 +15,10 @@ int HeroScaled(const FactorRule& rule, int value) {
   return HeroHas(rule) ? RoundToInt(static_cast<float>(value) * rule.factor) : value;
 }
 
+int HeroMultiplied(const MultipleRule& rule, int value) {
+  return HeroHas(rule) ? SaturatingMultiply(value, rule.times) : value;
+}
+
 int HeroCount(const CountRule& rule) { return HeroHas(rule) ? rule.count : 0; }
 
 float HeroRadius(const RadiusRule& rule, float otherwise) {

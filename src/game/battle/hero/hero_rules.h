@@ -34,6 +34,12 @@ struct FactorRule : HeroRule {
   float factor;
 };
 
+// Multiplies a whole number exactly, stopping at the ends of the range: a float would lose the
+// last digits of a hit above 2^24.
+struct MultipleRule : HeroRule {
+  int times;
+};
+
 // A whole number of things: balls, hops, layers, levels, health.
 struct CountRule : HeroRule {
   int count;
@@ -58,10 +64,11 @@ struct SecondsRule : HeroRule {
 // read the level as every rule does (see CurrentHeroLevel): one beyond the hero table unlocks every
 // rule.
 bool HeroHas(const HeroRule& rule);
-float HeroBonus(const BonusRule& rule);             // Its bonus, or 0 while it does not hold.
-float HeroFactor(const FactorRule& rule);           // Its factor, or 1.
-int HeroScaled(const FactorRule& rule, int value);  // Times its factor and rounded, or unchanged.
-int HeroCount(const CountRule& rule);               // Its count, or 0.
+float HeroBonus(const BonusRule& rule);                   // Its bonus, or 0 while it does not hold.
+float HeroFactor(const FactorRule& rule);                 // Its factor, or 1.
+int HeroScaled(const FactorRule& rule, int value);        // Times its factor and rounded, or as is.
+int HeroMultiplied(const MultipleRule& rule, int value);  // Times its multiple, or as is.
+int HeroCount(const CountRule& rule);                     // Its count, or 0.
 float HeroRadius(const RadiusRule& rule, float otherwise);    // Its radius, or `otherwise`.
 float HeroSeconds(const SecondsRule& rule, float otherwise);  // Its seconds, or `otherwise`.
 
@@ -117,7 +124,7 @@ inline constexpr BonusRule kSharpCrits{kMarksman, 5, 0.5f};
 inline constexpr BonusRule kSharperCrits{kMarksman, 12, 0.5f};
 inline constexpr BonusRule kSharpestCrits{kMarksman, 15, 0.5f};
 
-inline constexpr FactorRule kFatalStrike{kMarksman, 7, 4};  // On a critical hit.
+inline constexpr MultipleRule kFatalStrike{kMarksman, 7, 4};  // On a critical hit.
 inline constexpr float kFatalStrikeChance = 0.5f;
 inline constexpr float kFatalStrikeCooldown = 3;  // Seconds, for each monster.
 

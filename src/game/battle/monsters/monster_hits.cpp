@@ -68,7 +68,7 @@ void Monster::BeAttacked(const AttackAbility& rAttackAbility) {
   if (isCritical) PlayFeedback(GameFeedbackType::Monster_Critical);
 
   if (isCritical && RollFatalStrike()) {
-    damage = HeroScaled(kFatalStrike, damage);
+    damage = HeroMultiplied(kFatalStrike, damage);
     PlayFeedback(GameFeedbackType::Skill_FatalStrike);
   }
 
