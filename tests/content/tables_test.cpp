@@ -168,8 +168,14 @@ TEST_F(ShippedTables, ThirtyLevelsEndOnABossAndGrowLongEnoughToMixAndToEvolve) {
 
 TEST_F(ShippedTables, RewardsPayForTheTutorialAtOnceAndForASecondHeroWithinTenLevels) {
   const auto levels = ShippedLevels();
-  EXPECT_GE(Sum(levels.at(1), &MonsterWaveCreateInfo::WaveGoldCoinIncome),
-            At(At(Heroes(), 0).UpgradeCostArray, 0) + At(Talents(), 0).UnlockPrice);
+  const int tutorialPurchases =
+      At(At(Heroes(), 0).UpgradeCostArray, 0) + At(Talents(), 0).UnlockPrice;
+  EXPECT_GE(Sum(levels.at(1), &MonsterWaveCreateInfo::WaveGoldCoinIncome), tutorialPurchases);
+  // A first battle lost in the wave before the boss pays for them too, or the tutorial's last step
+  // would point at a talent that the player cannot buy.
+  const Waves& first = levels.at(1);
+  const Waves beforeTheLastTwo(first.begin(), first.end() - 2);
+  EXPECT_GE(Sum(beforeTheLastTwo, &MonsterWaveCreateInfo::WaveGoldCoinIncome), tutorialPurchases);
 
   int diamonds = 0;
   for (int level = 1; level <= 10; ++level) {

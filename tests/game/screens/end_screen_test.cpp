@@ -76,24 +76,36 @@ TEST(EndScreens, PayTheClearedWavesOnceAndOnlyAVictoryMovesOn) {
   }
 }
 
-TEST(EndScreens, TheButtonPopsInWithItsLabel) {
+TEST(EndScreens, TheButtonShowsAfterTheRewardsAndItsLabelPopsIn) {
   for (const Ending* ending : {&kVictory, &kDefeat}) {
     SCOPED_TRACE(ending->table);
     BattleWorld world(PayingLevel());
     End(world, *ending, 1);
     const Object& button = ObjectAt(ending->button);
     const Object& label = ObjectAt(ending->button + "/Text");
-    std::vector<float> sizes;  // The button's, from the frame in which it shows.
-    for (int frame = 0; frame < 120; ++frame) {
+
+    // Hidden for 1.2 s, then shown at its own size with its label still too small to see.
+    float open = 0;
+    while (!IsShown(ending->button) && open < 3) {
       world.Step();
-      if (!IsShown(ending->button)) continue;
-      sizes.push_back(button.LocalScale().x);
-      EXPECT_EQ(label.LocalScale(), Vec3(1)) << "at its size " << sizes.back();
+      open += HeadlessHost::kFrame;
     }
-    ASSERT_FALSE(sizes.empty());
-    EXPECT_LT(sizes.front(), 0.3f);
+    EXPECT_NEAR(open, 1.2f, 1.5f * HeadlessHost::kFrame);
+    EXPECT_EQ(button.LocalScale(), Vec3(1));
+    EXPECT_LT(label.LocalScale().x, 0.05f);
+
+    // The label grows over 0.3 s, overshooting a little before it comes to rest.
+    std::vector<float> sizes;
+    for (float shown = 0; shown < 0.3f; shown += HeadlessHost::kFrame) {
+      world.Step();
+      sizes.push_back(label.LocalScale().x);
+      EXPECT_EQ(button.LocalScale(), Vec3(1));
+    }
+    EXPECT_THAT(sizes.front(), testing::AllOf(testing::Gt(0.1f), testing::Lt(1)));
     EXPECT_GT(std::ranges::max(sizes), 1.05f);
-    EXPECT_EQ(sizes.back(), 1);
+    EXPECT_EQ(label.LocalScale(), Vec3(1));
+    world.RunFor(kSettleTime);
+    EXPECT_EQ(label.LocalScale(), Vec3(1));
     EXPECT_EQ(TextAt(ending->button + "/Text"), ending->label);
   }
 }

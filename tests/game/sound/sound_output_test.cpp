@@ -12,6 +12,8 @@
 #include "game/sound/audio_mgr.h"
 #include "game/sound/feedback_manager.h"
 #include "quiet_world.h"
+#include "support/game/battle_world.h"
+#include "support/game/on_screen.h"
 
 namespace Quarrow {
 namespace {
@@ -71,6 +73,14 @@ std::vector<float> OnsetsOf(const Samples& heard) {
     wasLoud = loud;
   }
   return onsets;
+}
+
+float LoudnessOf(const Samples& heard, float fromSecond, float seconds) {
+  const auto from = heard.begin() + RoundToInt(fromSecond * AudioDevice::kLoopbackRate);
+  const Samples window(from, from + RoundToInt(seconds * AudioDevice::kLoopbackRate));
+  double sum = 0;
+  for (const float sample : window) sum += sample * sample;
+  return static_cast<float>(std::sqrt(sum / Count(window)));
 }
 
 float SteepestStepOf(const Samples& heard) {
@@ -172,6 +182,37 @@ TEST(SoundOutput, TheMusicComesRoundAsItIsHeardBehindThePauseAndAtTopSpeed) {
   ASSERT_EQ(Count(onsets), 7) << testing::PrintToString(onsets);
   for (int i = 1; i < Count(onsets); ++i) {
     EXPECT_NEAR(onsets[i] - onsets[i - 1], 1, 0.04f) << i;
+  }
+}
+
+TEST(SoundOutput, MusicPlaysOnUnderAnEndScreenAndItsTuneIsHeardOverIt) {
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "victory" : "defeat");
+    BattleWorld world({.waves = {Wave(1, kForever, BattleWorld::kMonsterHealth)}}, [](auto& world) {
+      world.GetWorld().Prefs().SetFloat("MusicVolume", 1);
+      world.GetWorld().Prefs().SetFloat("SoundVolume", 1);
+    });
+    Ear ear(world);
+    const std::string screen = won ? "GameCompletePanel" : "GameFailPanel";
+    won ? BattleWorld::Game().GameComplete()
+        : BattleWorld::TheHero().ChangeHP(-BattleWorld::kHeroHealth);
+
+    int frames = 0;
+    int openedAt = 0;
+    const Samples heard = ear.Listen(15, [&] {
+      ++frames;
+      if (!openedAt && IsShown(screen)) openedAt = frames;
+    });
+    ASSERT_GT(openedAt, 0);
+    const float opened = openedAt * HeadlessHost::kFrame;
+    ASSERT_LT(opened, 4);
+
+    // The tune stands out over the music's first bars; ten seconds on, the music alone is heard.
+    const float tune = LoudnessOf(heard, opened, 1.5f);
+    const float music = LoudnessOf(heard, opened + 10, 1);
+    EXPECT_GT(music, 0.01f);
+    EXPECT_GT(tune, 1.5f * music);
+    EXPECT_TRUE(IsShown(screen));
   }
 }
 

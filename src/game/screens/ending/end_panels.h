@@ -13,12 +13,11 @@ class ViewGameCompletePanel final : public EndScreen {
   void OnInitView() override;
 
  private:
-  Entrance GetEntrance() const override { return {mWin, mContinueBtn}; }
+  Entrance GetEntrance() const override { return {mWin, mContinueBtn, mContinueBtnText}; }
   void OnClickContinueBtn();
 
   Ref<Object> mWin;
   Ref<Button> mContinueBtn;
-  // Grows in with its button; it is still bound, so that a template lacking it is reported.
   Ref<Object> mContinueBtnText;
 };
 
@@ -29,12 +28,12 @@ class ViewGameFailPanel final : public EndScreen {
   void OnInitView() override;
 
  private:
-  Entrance GetEntrance() const override { return {mFail, mRetryBtn}; }
+  Entrance GetEntrance() const override { return {mFail, mRetryBtn, mRetryBtnText}; }
   void OnClickRetryBtn() { ClaimAndLeave(); }
 
   Ref<Object> mFail;
   Ref<Button> mRetryBtn;
-  Ref<Object> mRetryBtnText;  // As the victory's label.
+  Ref<Object> mRetryBtnText;
 };
 
 }  // namespace Quarrow

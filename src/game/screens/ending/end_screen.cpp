@@ -42,17 +42,17 @@ Routine EndScreen::SequenceOpenUI(Entrance entrance) {
   entrance.resultPanel->SetLocalScale(0);
   Object& button = entrance.button->Owner();
   button.SetActive(false);
-  button.SetLocalScale(0);
+  entrance.buttonLabel->SetLocalScale(0);
   co_await Seconds(kResultDelay);
 
   CreateReward();
   TweenScale(entrance.resultPanel, 1, kGrowTime);
   co_await Seconds(kButtonDelay);
 
-  // Last, so that the rewards exist before they can be claimed. The button grows in whole, so that
-  // it never shows as a bar without its label.
+  // Last, so that the rewards exist before they can be claimed. The button shows at its own size,
+  // and its label pops in on it.
   button.SetActive(true);
-  TweenScale(button, 1, kGrowTime).SetEase(Ease::OutBack);
+  TweenScale(entrance.buttonLabel, 1, kGrowTime).SetEase(Ease::OutBack);
 }
 
 void EndScreen::CreateReward() {

@@ -23,7 +23,8 @@ class EndScreen : public NorvaneView::NV_AbstractModule {
   // What the opening brings in, which each screen binds under names of its own.
   struct Entrance {
     Ref<Object> resultPanel;
-    Ref<Button> button;  // It comes in with its label.
+    Ref<Button> button;
+    Ref<Object> buttonLabel;  // It grows in once its button shows.
   };
 
   virtual Entrance GetEntrance() const = 0;
