@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/graphics/effects/line_renderer.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/skills/skill_damage_manager.h"
 #include "game/screens/battle_screens.h"
@@ -35,6 +36,19 @@ Types Offers() {
     offers.push_back(card->curChooseType);
   }
   return offers;
+}
+
+// The type's row as the shipped skill-ball table has it.
+SkillBallInfo ShippedRow(BulletType type) {
+  const Asset<SkillBallExcelData> table =
+      Resources::Load<SkillBallExcelData>(SkillBallExcelData::kPath);
+  const auto row =
+      std::ranges::find(table->SkillBallInfoList, EnumName(type), &SkillBallInfo::Type);
+  if (row == table->SkillBallInfoList.end()) {
+    ADD_FAILURE() << "No shipped row for " << EnumName(type);
+    return {};
+  }
+  return *row;
 }
 
 // The types of each ball that is not a plain one.
@@ -110,6 +124,11 @@ TEST(ChoiceScreen, HoldsTheBattleUntilOneOfThreeOffersIsTaken) {
   const Types offers = Offers();
   EXPECT_EQ(std::set(offers.begin(), offers.end()).size(), 3u);
   EXPECT_EQ(PipsOf(FirstCard()), ".....");
+  for (const auto& card : ObjectAt("ChoosePanel").GetAllInChildren<ChooseObj>()) {
+    const SkillBallInfo row = ShippedRow(card->curChooseType);
+    EXPECT_EQ(card->nameText->GetText(), row.Name);
+    EXPECT_EQ(card->desc->GetText(), row.Description);
+  }
 
   // Whatever else the frame holds comes too late.
   SetCoins(100);
@@ -221,7 +240,8 @@ TEST(OfferCard, ShowsEveryShippedBallWithItsDescriptionAtFullSize) {
     SCOPED_TRACE(EnumName(type));
     const bool isMix = type == Normal;
     card.Init(type, skills.GetTypeDescription(type), 0);
-    EXPECT_EQ(card.nameText->GetText(), skills.GetTypeName(type));
+    EXPECT_EQ(card.nameText->GetText(), ShippedRow(type).Name);
+    EXPECT_EQ(card.desc->GetText(), ShippedRow(type).Description);
     EXPECT_EQ(card.icon->sprite->resourcePath, "ElementIcon/" + (isMix ? "Mix" : EnumName(type)));
     EXPECT_EQ(card.mixBack->IsActive(), isMix);
     EXPECT_EQ(card.showLevelParent->IsActive(), !isMix);
