@@ -107,9 +107,13 @@ TEST(Ball, AMixShowsBothTypesAndAPairOfElementsItsOwnLook) {
   EXPECT_EQ(halves.Child(0).Get<MeshRenderer>()->material->resourcePath, "Materials/Balls/Laser");
   EXPECT_EQ(halves.Child(1).Get<MeshRenderer>()->material->resourcePath, "Materials/Balls/Fire");
 
-  EXPECT_EQ(tables.GetBulletShow({Ice, Fire}), tables.GetBulletShow({Fire, Ice}));
-  EXPECT_EQ(battle.Give({Ice, Fire})->Owner().Child(0).Name(),
-            tables.GetBulletShow({Fire, Ice})->Name());
+  // Each pair of elements has its own look, listed once for both orders.
+  for (const auto& [pair, look] : {std::pair{Types{Ice, Fire}, "FireIce"},
+                                   {Types{Fire, Ice}, "FireIce"},
+                                   {Types{Poison, Electric}, "ElectricPoison"},
+                                   {Types{Ice, Poison}, "IcePoison"}}) {
+    EXPECT_EQ(battle.Give(pair)->Owner().Child(0).Name(), look);
+  }
   EXPECT_FALSE(tables.GetBulletShow({Fire, Laser}));
 }
 
