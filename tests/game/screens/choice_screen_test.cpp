@@ -81,8 +81,8 @@ Ref<BaseBullet> BallOn(std::string_view target) {
 
 class ChoiceWorld : public BattleWorld {
  public:
-  explicit ChoiceWorld(std::uint64_t seed = 1)
-      : BattleWorld({.hero = 0, .waves = IdleWaves(9), .shooting = true, .seed = seed}) {}
+  explicit ChoiceWorld(std::uint64_t seed = 1, int hero = 0)
+      : BattleWorld({.hero = hero, .waves = IdleWaves(9), .shooting = true, .seed = seed}) {}
 
   void OpenChoice(int wavesCleared = 1) {
     ClearWaves(wavesCleared);
@@ -250,6 +250,23 @@ TEST(OfferCard, ShowsEveryShippedBallWithItsDescriptionAtFullSize) {
     const auto& corners = card.desc->Owner().Get<RichText>()->Geometry().positions;
     EXPECT_GE(std::ranges::min(corners, {}, [](Vec3 corner) { return corner.y; }).y,
               RectOf(card.desc->Owner()).min.y);
+  }
+}
+
+TEST(OfferCard, MarksTheBallsThatSuitTheHero) {
+  struct Case {
+    int hero;
+    BulletType suits, suitsNot;
+  };
+  for (const auto& [hero, suits, suitsNot] :
+       {Case{0, PoisonMax, Laser}, {1, Mini, Fire}, {2, Crit, Ice}, {3, Heal, Electric}}) {
+    SCOPED_TRACE(hero);
+    ChoiceWorld world(1, hero);
+    world.OpenChoice();
+    FirstCard().Init(suits, "", 0);
+    EXPECT_TRUE(FirstCard().recommendObj->IsActive());
+    FirstCard().Init(suitsNot, "", 0);
+    EXPECT_FALSE(FirstCard().recommendObj->IsActive());
   }
 }
 
