@@ -89,6 +89,11 @@ TEST(Ball, EveryTypeIsDressedAndOnlySpeedHasNoTrail) {
     const Ref<BaseBullet> ball = battle.Give({type});
     const Object& object = ball->Owner();
     EXPECT_EQ(object.Child(0).Name(), EnumName(type));
+    if (type != Normal) {  // The plain ball has no wake; an evolved type has its element's.
+      std::string wake = EnumName(type);
+      if (wake.ends_with("Max")) wake.resize(wake.size() - 3);
+      EXPECT_EQ(object.Child(1).Name(), wake);
+    }
     EXPECT_TRUE(battle.Skills().GetTypeMaterial(type));
     EXPECT_EQ(static_cast<bool>(object.GetInChildren<TrailRenderer>()), type != Speed);
     EXPECT_FLOAT_EQ(object.LocalScale().x, ball->bulletScale * (type == Mini ? 0.6f : 1));
@@ -99,12 +104,16 @@ TEST(Ball, AMixShowsBothTypesAndAPairOfElementsItsOwnLook) {
   BallWorld battle;
   const SkillDamageManager& tables = battle.Skills();
   const Object& halves = battle.Give({Laser, Fire})->Owner().Child(0);
-  EXPECT_EQ(halves.Child(0).Get<MeshRenderer>()->material, tables.GetTypeMaterial(Laser));
-  EXPECT_EQ(halves.Child(1).Get<MeshRenderer>()->material, tables.GetTypeMaterial(Fire));
+  EXPECT_EQ(halves.Child(0).Get<MeshRenderer>()->material->resourcePath, "Materials/Balls/Laser");
+  EXPECT_EQ(halves.Child(1).Get<MeshRenderer>()->material->resourcePath, "Materials/Balls/Fire");
 
-  EXPECT_EQ(tables.GetBulletShow({Ice, Fire}), tables.GetBulletShow({Fire, Ice}));
-  EXPECT_EQ(battle.Give({Ice, Fire})->Owner().Child(0).Name(),
-            tables.GetBulletShow({Fire, Ice})->Name());
+  // Each pair of elements has its own look, listed once for both orders.
+  for (const auto& [pair, look] : {std::pair{Types{Ice, Fire}, "FireIce"},
+                                   {Types{Fire, Ice}, "FireIce"},
+                                   {Types{Poison, Electric}, "ElectricPoison"},
+                                   {Types{Ice, Poison}, "IcePoison"}}) {
+    EXPECT_EQ(battle.Give(pair)->Owner().Child(0).Name(), look);
+  }
   EXPECT_FALSE(tables.GetBulletShow({Fire, Laser}));
 }
 

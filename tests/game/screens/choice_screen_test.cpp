@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/graphics/effects/line_renderer.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/skills/skill_damage_manager.h"
 #include "game/screens/battle_screens.h"
@@ -37,6 +38,19 @@ Types Offers() {
   return offers;
 }
 
+// The type's row as the shipped skill-ball table has it.
+SkillBallInfo ShippedRow(BulletType type) {
+  const Asset<SkillBallExcelData> table =
+      Resources::Load<SkillBallExcelData>(SkillBallExcelData::kPath);
+  const auto row =
+      std::ranges::find(table->SkillBallInfoList, EnumName(type), &SkillBallInfo::Type);
+  if (row == table->SkillBallInfoList.end()) {
+    ADD_FAILURE() << "No shipped row for " << EnumName(type);
+    return {};
+  }
+  return *row;
+}
+
 // The types of each ball that is not a plain one.
 std::vector<Types> SpecialBalls() {
   std::vector<Types> balls;
@@ -67,8 +81,8 @@ Ref<BaseBullet> BallOn(std::string_view target) {
 
 class ChoiceWorld : public BattleWorld {
  public:
-  explicit ChoiceWorld(std::uint64_t seed = 1)
-      : BattleWorld({.hero = 0, .waves = IdleWaves(9), .shooting = true, .seed = seed}) {}
+  explicit ChoiceWorld(std::uint64_t seed = 1, int hero = 0)
+      : BattleWorld({.hero = hero, .waves = IdleWaves(9), .shooting = true, .seed = seed}) {}
 
   void OpenChoice(int wavesCleared = 1) {
     ClearWaves(wavesCleared);
@@ -110,6 +124,11 @@ TEST(ChoiceScreen, HoldsTheBattleUntilOneOfThreeOffersIsTaken) {
   const Types offers = Offers();
   EXPECT_EQ(std::set(offers.begin(), offers.end()).size(), 3u);
   EXPECT_EQ(PipsOf(FirstCard()), ".....");
+  for (const auto& card : ObjectAt("ChoosePanel").GetAllInChildren<ChooseObj>()) {
+    const SkillBallInfo row = ShippedRow(card->curChooseType);
+    EXPECT_EQ(card->nameText->GetText(), row.Name);
+    EXPECT_EQ(card->desc->GetText(), row.Description);
+  }
 
   // Whatever else the frame holds comes too late.
   SetCoins(100);
@@ -221,7 +240,8 @@ TEST(OfferCard, ShowsEveryShippedBallWithItsDescriptionAtFullSize) {
     SCOPED_TRACE(EnumName(type));
     const bool isMix = type == Normal;
     card.Init(type, skills.GetTypeDescription(type), 0);
-    EXPECT_EQ(card.nameText->GetText(), skills.GetTypeName(type));
+    EXPECT_EQ(card.nameText->GetText(), ShippedRow(type).Name);
+    EXPECT_EQ(card.desc->GetText(), ShippedRow(type).Description);
     EXPECT_EQ(card.icon->sprite->resourcePath, "ElementIcon/" + (isMix ? "Mix" : EnumName(type)));
     EXPECT_EQ(card.mixBack->IsActive(), isMix);
     EXPECT_EQ(card.showLevelParent->IsActive(), !isMix);
@@ -230,6 +250,23 @@ TEST(OfferCard, ShowsEveryShippedBallWithItsDescriptionAtFullSize) {
     const auto& corners = card.desc->Owner().Get<RichText>()->Geometry().positions;
     EXPECT_GE(std::ranges::min(corners, {}, [](Vec3 corner) { return corner.y; }).y,
               RectOf(card.desc->Owner()).min.y);
+  }
+}
+
+TEST(OfferCard, MarksTheBallsThatSuitTheHero) {
+  struct Case {
+    int hero;
+    BulletType suits, suitsNot;
+  };
+  for (const auto& [hero, suits, suitsNot] :
+       {Case{0, PoisonMax, Laser}, {1, Mini, Fire}, {2, Crit, Ice}, {3, Heal, Electric}}) {
+    SCOPED_TRACE(hero);
+    ChoiceWorld world(1, hero);
+    world.OpenChoice();
+    FirstCard().Init(suits, "", 0);
+    EXPECT_TRUE(FirstCard().recommendObj->IsActive());
+    FirstCard().Init(suitsNot, "", 0);
+    EXPECT_FALSE(FirstCard().recommendObj->IsActive());
   }
 }
 

@@ -169,6 +169,9 @@ TEST(HeroScreen, ASkillsDescriptionPointsAtItUntilItIsPutAway) {
   world.OpenHero(1);
   for (int skill = 0; skill < 3; ++skill) {
     const std::string button = OnInfoPage(Format("SpecialSkill{0}", skill + 1));
+    const SkillIconItem& item = *ObjectAt(button).GetInChildren<SkillIconItem>();
+    EXPECT_EQ(item.NameTMP->GetText(), HeroRow(1).SpecialSkillNameArray[skill]);
+    EXPECT_EQ(item.icon->sprite->resourcePath, HeroRow(1).IconArray[skill]->resourcePath);
     world.Tap(button);
     world.RunFor(0.5f);
     EXPECT_EQ(TextAt(popup + "/Text"), HeroRow(1).SpecialSkillDescriptionArray[skill]);

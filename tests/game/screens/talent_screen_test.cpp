@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/graphics/camera.h"
 #include "engine/ui/pointer_router.h"
 #include "game/screens/menu_world.h"
@@ -16,6 +18,14 @@ Object& Track() { return ObjectAt("TalentTreePanel/Scroll View/Viewport/Content"
 Ref<TalentTreeItem> TalentNode(int row) {
   const auto nodes = Track().GetAllInChildren<TalentTreeItem>();
   return At(nodes, row);
+}
+
+// The picture that the track's template gives a stat, in colour once bought and grey before.
+std::string IconOf(ETalentType stat, bool isBought) {
+  static const std::map<ETalentType, std::string> kPictures{{ETalentType::ATK, "TalentAttack"},
+                                                            {ETalentType::Hp, "TalentHp"},
+                                                            {ETalentType::Armor, "TalentArmor"}};
+  return "Art/Icons/" + kPictures.at(stat) + (isBought ? "" : "Gray");
 }
 
 // From top to bottom, with neither bar nor shelf over it.
@@ -37,12 +47,12 @@ TEST(TalentScreen, TheTrackShowsWhatIsBought) {
 
   EXPECT_EQ(TextAt("TalentTreePanel/TalentLevel"), Format("2/{0}", Count(TalentRows())));
   EXPECT_EQ(TextAt("TalentTreePanel/UpgradeBtn/Price"), ToText(TalentRows()[2].UnlockPrice));
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < Count(TalentRows()); ++row) {
+    SCOPED_TRACE(row);
     const TalentTreeItem& node = *TalentNode(row);
-    const auto& icons = row < 2 ? node.allIconSprites : node.allIconGraySprites;
     EXPECT_EQ(node.gotSign->IsActive(), row < 2);
     EXPECT_EQ(node.frameImage->sprite, node.allFrameSprites[row < 2]);
-    EXPECT_EQ(node.iconImage->sprite, icons[static_cast<int>(TalentRows()[row].Type)]);
+    EXPECT_EQ(node.iconImage->sprite->resourcePath, IconOf(TalentRows()[row].Type, row < 2));
     EXPECT_EQ(node.indexTMP->GetText(), ToText(row + 1));
     EXPECT_EQ(node.valueTMP->GetText(), Format("+{0}", TalentRows()[row].AddValue));
   }

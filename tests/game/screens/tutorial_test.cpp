@@ -73,6 +73,43 @@ TEST(Tutorial, MovesOnUnseenForAPlayerWhoCannotPay) {
   EXPECT_FALSE(IsGuideShown());
 }
 
+TEST(Tutorial, PointsAtAFirstPurchaseFromExactlyItsPrice) {
+  int heroLevel =
+      0;  // Hero 0's first level, and the first talent, as the shipped tables price them.
+  int talent = 0;
+  {
+    MenuWorld world;
+    world.Boot();
+    heroLevel = HeroRow(0).UpgradeCostArray.at(0);
+    talent = TalentRows().at(0).UnlockPrice;
+  }
+
+  const auto expectGuideOn = [](const std::string& path, bool canPay) {
+    EXPECT_EQ(IsGuideShown(), canPay) << path;
+    if (canPay) {
+      EXPECT_EQ(Guided().Get(), &ObjectAt(path)) << path;
+    }
+  };
+  for (const int coins : {heroLevel - 1, heroLevel}) {
+    SCOPED_TRACE(coins);
+    MenuWorld world(GuideStep::OpenHeroes);
+    GameData::SetPlayerMoney(coins);
+    world.Boot();
+    expectGuideOn(kHeroesTab, coins == heroLevel);
+    world.Tap(kHeroesTab);
+    expectGuideOn(Card(0), coins == heroLevel);
+    world.Tap(Card(0));
+    expectGuideOn(OnInfoPage("UpgradeBtn"), coins == heroLevel);
+  }
+  for (const int coins : {talent - 1, talent}) {
+    SCOPED_TRACE(coins);
+    MenuWorld world(GuideStep::OpenTalents);
+    GameData::SetPlayerMoney(coins);
+    world.Boot();
+    expectGuideOn(kTalentsTab, coins == talent);
+  }
+}
+
 TEST(Tutorial, PointsAtTheUpgradeButtonOnlyWhileItIsShown) {
   MenuWorld world(GuideStep::UpgradeHero);
   GameData::SetPlayerMoney(kPlenty);

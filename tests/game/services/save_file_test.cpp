@@ -124,9 +124,13 @@ TEST(SevenBitNumbers, TakeOneToFiveBytesAndComeBack) {
     EXPECT_EQ(Read7BitEncodedInt32(stream), value);
   }
 
-  std::istringstream endless("\x81\x80\x80\x80\x80\x80");
+  // Five bytes that all say more follows: the number ends there, and the sixth byte, which would
+  // have ended it, starts the next one.
+  std::istringstream endless(std::string("\x81\x80\x80\x80\x80\x00\x2A\x80", 8));
   EXPECT_EQ(Read7BitEncodedInt32(endless), 1);
   EXPECT_TRUE(world.Logged("7 Bit Encoded int is invalid"));
+  EXPECT_EQ(Read7BitEncodedInt32(endless), 0);
+  EXPECT_EQ(Read7BitEncodedInt32(endless), 42);
   EXPECT_THROW(Read7BitEncodedInt32(endless), Error);
 }
 
