@@ -47,6 +47,25 @@ void ChangeIn(Draft& draft, std::string_view setting, const std::string& yaml) {
   Change(ComponentSubject(*component, draft), setting, yaml);
 }
 
+// A table's one list, as the inspector shows it, rewritten by `edit`.
+void ChangeTable(Draft& draft, const std::string& path, std::string_view list,
+                 const std::function<std::string(std::string)>& edit) {
+  for (const DataAssetKind& kind : DataAssetKinds()) {
+    if (!path.starts_with(kind.pathPrefix)) continue;
+    AssetSubject subject(kind, path, draft);
+    const std::string rows = edit(subject.Read(*subject.description.FindSetting(list)).ToYaml());
+    return Change(std::move(subject), list, rows);
+  }
+  FAIL() << "no kind of data asset holds " << path;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 // The battle of the draft's next world, as the start button begins it. While editing, a change
 // only shows in that next world; while playing, in the world where it was made.
 void StartBattle(Draft& draft, Mode mode, std::unique_ptr<TestWorld>& world) {
@@ -109,6 +128,30 @@ TEST(BadValues, AnAimLineGetsAThousandDotsAtMostAndReachesTwoHundredUnitsAtMost)
       } else {
         EXPECT_NEAR(PolylineLength(line.points), 200, 1e-2f);
         EXPECT_EQ(ShownChildren(*dots), 400);  // At the shipped spacing of half a unit.
+      }
+    }
+  }
+}
+
+TEST(BadValues, AnOfferCardShowsTwentyLevelsAtMost) {
+  for (const Mode mode : kModes) {
+    // The first fails at once where the second would hang.
+    for (const char* maxLevel : {"1000", "2147483647"}) {
+      SCOPED_TRACE(Format("{0} at {1}", mode == Mode::Edit ? "editing" : "playing", maxLevel));
+      Draft draft;
+      std::unique_ptr<TestWorld> world = Open(draft, mode);
+      ChangeTable(draft, "Excels/SkillBallData", "SkillBallInfoList", [&](std::string rows) {
+        return ReplaceAll(std::move(rows), "MaxLevel: 5", std::string("MaxLevel: ") + maxLevel);
+      });
+      StartBattle(draft, mode, world);
+      EventCenter::Broadcast(GameEventType::TriggerChooseCard);
+      world->Step();
+
+      const std::vector<Ref<ChooseObj>> cards = FindAll<ChooseObj>();
+      ASSERT_EQ(Count(cards), 3);
+      for (const Ref<ChooseObj>& card : cards) {
+        ASSERT_EQ(card->showLevelParent->ChildCount(), 20);
+        EXPECT_EQ(ShownChildren(*card->showLevelParent), 20);
       }
     }
   }
