@@ -157,5 +157,29 @@ TEST(BadValues, AnOfferCardShowsTwentyLevelsAtMost) {
   }
 }
 
+TEST(BadValues, TheGroundStillScrollsUnderTheCameraAtAnyMonsterSpeed) {
+  for (const Mode mode : kModes) {
+    for (const char* speed : {"1e30", "3.4e38"}) {
+      SCOPED_TRACE(Format("{0} at {1}", mode == Mode::Edit ? "editing" : "playing", speed));
+      Draft draft;
+      std::unique_ptr<TestWorld> world = Open(draft, mode);
+      ChangeIn<MonsterMgr>(draft, "monsterMoveSpeed", speed);
+      StartBattle(draft, mode, world);
+      const Object& ground = LevelMgr::Instance()->Owner();
+      const float before = ground.Position().z;
+      world->RunFor(1);
+
+      const float moved = ground.Position().z - before;
+      EXPECT_TRUE(std::isfinite(moved));
+      EXPECT_NE(moved, 0);
+      ASSERT_EQ(ground.ChildCount(), 2);
+      for (int tile = 0; tile < 2; ++tile) {
+        // Two tiles of 38 units, leapfrogging so that one always lies under the hero.
+        EXPECT_LT(std::abs(ground.Child(tile).Position().z), 2 * 38.f);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Quarrow::Workbench
