@@ -181,5 +181,35 @@ TEST(BadValues, TheGroundStillScrollsUnderTheCameraAtAnyMonsterSpeed) {
   }
 }
 
+TEST(BadValues, AWaveNamesAnUnknownMonsterOnceAndTheBattleGoesOn) {
+  // A wave of typing errors only, then a wave with one more among slimes.
+  const std::string waves = R"([
+    {Level: 1, MonsterAmount: 6, NextWaveTime: 0.5, CreateMonsterId: ["9999", "9999"],
+     CreateMonsterCount: [3, 3], CreateMonsterHp: [5, 5], CreateMonsterAttack: [1, 1],
+     WaveGoldCoinIncome: 0, WaveDiamondIncome: 0},
+    {Level: 1, MonsterAmount: 3, NextWaveTime: 99, CreateMonsterId: ["9999", "1001"],
+     CreateMonsterCount: [1, 2], CreateMonsterHp: [5, 5], CreateMonsterAttack: [1, 1],
+     WaveGoldCoinIncome: 0, WaveDiamondIncome: 0}])";
+  for (const Mode mode : kModes) {
+    SCOPED_TRACE(mode == Mode::Edit ? "editing" : "playing");
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, mode);
+    ChangeTable(draft, "Excels/MonsterCreateData1", "MonsterCreateInfos",
+                [&](const std::string&) { return waves; });
+    StartBattle(draft, mode, world);
+
+    const MonsterMgr& spawner = *MonsterMgr::Instance();
+    ASSERT_TRUE(world->RunUntil([&] { return Count(spawner.AllMonsters()) == 3; }, 5));
+    world->RunFor(1);
+    EXPECT_EQ(spawner.WaveIndex(), 1);
+    EXPECT_EQ(Count(spawner.AllMonsters()), 3);
+    for (const Ref<Monster>& monster : spawner.AllMonsters()) {
+      EXPECT_EQ(monster->Owner().Name(), "Slime");  // Monster 1001.
+    }
+    EXPECT_THAT(world->TakeErrors(), ElementsAre(AllOf(HasSubstr("Wave 1"), HasSubstr("9999")),
+                                                 AllOf(HasSubstr("Wave 2"), HasSubstr("9999"))));
+  }
+}
+
 }  // namespace
 }  // namespace Quarrow::Workbench
