@@ -28,6 +28,9 @@ constexpr int kClonesBeyondLevel = 2;
 constexpr float kCloneInterval = 0.03f;
 constexpr float kCloneScatter = 0.7f;
 
+// Far beyond anything the camera shows; a longer line would only pile up dots out of sight.
+constexpr float kLongestAimLine = 200;
+
 }  // namespace
 
 void ShootManager::Describe(Schema<ShootManager>& s) {
@@ -39,7 +42,7 @@ void ShootManager::Describe(Schema<ShootManager>& s) {
   s.Setting("shootDelay", &ShootManager::shootDelay).Tooltip("两次发射之间的秒数");
   s.Setting("startBulletNums", &ShootManager::startBulletNums);
   s.Header("瞄准线");
-  s.Setting("length", &ShootManager::length).Tooltip("所有线段的总长");
+  s.Setting("length", &ShootManager::length).Tooltip("所有线段的总长；超过 200 时按 200 算");
   s.Setting("maxReflections", &ShootManager::maxReflections);
   s.Header("层");
   s.Setting("reflectMask", &ShootManager::reflectMask).Tooltip("两侧的墙");
@@ -115,7 +118,7 @@ void ShootManager::ReadPointer() {
 
 void ShootManager::DrawReflectedLine(Vec3 direction) {
   Vec3 origin = shootPos->Position();
-  float remaining = length;
+  float remaining = std::min(length, kLongestAimLine);
   std::vector<Vec3>& points = lineRenderer->points;
   points.assign(1, origin);
   for (int cast = 0; cast < maxReflections; ++cast) {

@@ -17,6 +17,10 @@ namespace {
 
 constexpr float kTileLength = 38;
 
+// Fifty times the walking speed of a battle, and far faster than the eye can follow; at that pace
+// the count of tiles passed would take decades of play to leave an int.
+constexpr float kFastestGround = 100;
+
 constexpr Vec3 kMenuLightAngles{0, -30, 0};
 constexpr Vec3 kBattleLightAngles{80, -30, 0};
 
@@ -120,7 +124,7 @@ void LevelMgr::OnFixedStep() {
   // Without ground, Init has already said what is missing.
   if (!GameMgr::IsGaming() || !mAllSceneObjs.front()) return;
   if (const Ref<MonsterMgr> spawner = MonsterMgr::Instance()) {
-    ScrollGround(spawner->monsterMoveSpeed);
+    ScrollGround(std::clamp(spawner->monsterMoveSpeed, -kFastestGround, kFastestGround));
   } else {
     Log::Error("MonsterMgr.Instance is null in LevelMgr.OnFixedStep");
   }

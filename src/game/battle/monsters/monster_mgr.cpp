@@ -2,6 +2,7 @@
 #include "game/battle/monsters/monster_mgr.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
@@ -22,7 +23,7 @@ void MonsterMgr::Describe(Schema<MonsterMgr>& s) {
   s.Include<Singleton_Mono>();
   s.Setting("bornPos", &MonsterMgr::bornPos).Tooltip("只用它的 z，取整数");
   s.Setting("monsterMoveSpeed", &MonsterMgr::monsterMoveSpeed)
-      .Tooltip("每秒移动的单位数；也是每秒前进的行数和地面的速度");
+      .Tooltip("每秒移动的单位数；也是每秒前进的行数和地面的速度；地面最快按每秒 100 算");
   s.Setting("DebuffEff", &MonsterMgr::DebuffEff).Tooltip("状态效果的视觉表现");
   s.Command("投放录制用的怪物", &MonsterMgr::GenerateRandomMonsterForRecording);
 }
@@ -76,6 +77,7 @@ void MonsterMgr::LoadMonsterCreateWaveInfo() {
   mCurWaveMonsterIdList.clear();
   mMonsterStatsDic.clear();
 
+  std::set<std::string> leftOut;
   for (int i = 0; i < Count(wave.CreateMonsterId); ++i) {
     const std::string& id = At(wave.CreateMonsterId, i);
     if (mMonsterStatsDic.contains(id)) continue;
@@ -84,8 +86,21 @@ void MonsterMgr::LoadMonsterCreateWaveInfo() {
                  mCreateWaveIndex + 1, wave.Level, id);
       continue;
     }
+    if (const auto found = MonsterDic.find(id); found == MonsterDic.end() || !found->second) {
+      if (leftOut.insert(id).second) {
+        Log::Error("Wave {0} of level {1} names monster {2}, which has no template; it is left out",
+                   mCreateWaveIndex + 1, wave.Level, id);
+      }
+      continue;
+    }
     mCurWaveMonsterIdList.push_back(id);
     mMonsterStatsDic[id] = {At(wave.CreateMonsterHp, i), At(wave.CreateMonsterAttack, i)};
+  }
+
+  // Not one of its ids can make a monster, so the wave passes as if it had entered, and the battle
+  // goes on to its wait and the next wave.
+  if (mCurWaveMonsterIdList.empty() && !wave.CreateMonsterId.empty()) {
+    mCreateAmount = wave.MonsterAmount;
   }
 }
 

@@ -16,6 +16,10 @@ constexpr char kContainerPrefix[] = "Dots_";
 constexpr float kLeastInset = 0.0001f;
 constexpr float kLeastLength = 0.00001f;
 
+// However small the spacing or long the line, a line gets no more dots than this; they then spread
+// evenly over it, further apart than the spacing asks.
+constexpr int kMostDotsPerLine = 1000;
+
 bool IsContainer(const Object& object) { return object.Name().starts_with(kContainerPrefix); }
 bool IsEditing() { return World::Current().Setup().editing; }
 
@@ -73,7 +77,8 @@ void LineDotsPainter::Describe(Schema<LineDotsPainter>& s) {
   s.Setting("sortingLayerName", &Self::sortingLayerName);
   s.Setting("sortingOrder", &Self::sortingOrder);
   s.Setting("dotColor", &Self::dotColor);
-  s.Setting("spacing", &Self::spacing).Tooltip("相邻点之间的距离，按世界单位计");
+  s.Setting("spacing", &Self::spacing)
+      .Tooltip("相邻点之间的距离，按世界单位计；每条线最多 1000 个点");
   s.Setting("extraEdgePadding", &Self::extraEdgePadding).Tooltip("两端留空的距离");
   s.Header("呼吸");
   s.Setting("dotDiameterRange", &Self::dotDiameterRange).Tooltip("最小值和最大值");
@@ -144,8 +149,9 @@ LineDotsPainter::Row LineDotsPainter::LayOut(float length) const {
       std::max(dotDiameterRange.y * 0.5f, kLeastInset) + std::max(extraEdgePadding, 0.f);
   if (length <= 2 * inset) return {1, length / 2, 0};
   const float usable = length - 2 * inset;
-  const int gaps = std::max(FloorToInt(usable / std::max(spacing, kLeastLength)), 1);
-  return {SaturatingAdd(gaps, 1), inset, usable / gaps};
+  const int gaps =
+      std::clamp(FloorToInt(usable / std::max(spacing, kLeastLength)), 1, kMostDotsPerLine - 1);
+  return {gaps + 1, inset, usable / static_cast<float>(gaps)};
 }
 
 float LineDotsPainter::GetLinePhase(const LineRenderer& lr) const {

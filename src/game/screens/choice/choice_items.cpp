@@ -1,5 +1,7 @@
 #include "game/screens/choice/choice_items.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "game/battle/balls/shoot_manager.h"
@@ -9,6 +11,9 @@ namespace Quarrow {
 namespace {
 
 constexpr int kMaxLevelWithoutRow = 5;
+
+// More than a card can hold: a row that claims more levels shows this many, lit up to its level.
+constexpr int kMostPips = 20;
 
 Asset<Sprite> MixIcon() { return Resources::Load<Sprite>("ElementIcon/Mix"); }
 
@@ -31,7 +36,7 @@ void ChooseObj::Init(BulletType type, std::string_view descStr, int level) {
   if (nameText) nameText->SetText(skills.GetTypeName(type));
 
   const SkillBallInfo* row = skills.GetSkillInfoByType(type);
-  ShowLevel(level, row ? row->MaxLevel : kMaxLevelWithoutRow);
+  ShowLevel(level, std::min(row ? row->MaxLevel : kMaxLevelWithoutRow, kMostPips));
 
   const bool isMix = type == BulletType::Normal;
   if (const Asset<Sprite> sprite = isMix ? MixIcon() : ShootManager::GetElementIcon(type)) {
