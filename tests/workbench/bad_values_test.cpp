@@ -181,14 +181,15 @@ TEST(BadValues, TheGroundStillScrollsUnderTheCameraAtAnyMonsterSpeed) {
   }
 }
 
-TEST(BadValues, AWaveNamesAnUnknownMonsterOnceAndTheBattleGoesOn) {
-  // A wave of typing errors only, then a wave with one more among slimes.
+TEST(BadValues, AWaveNamesAnUnknownMonsterOnceAndLeavesItsCellsEmpty) {
+  // A typed id among slimes, which fill the wave up, and then a wave of the typed id alone, which
+  // waits for monsters that never come. The slimes are too tough to fall, so no pick interrupts.
   const std::string waves = R"([
-    {Level: 1, MonsterAmount: 6, NextWaveTime: 0.5, CreateMonsterId: ["9999", "9999"],
-     CreateMonsterCount: [3, 3], CreateMonsterHp: [5, 5], CreateMonsterAttack: [1, 1],
+    {Level: 1, MonsterAmount: 3, NextWaveTime: 0.5, CreateMonsterId: ["9999", "1001"],
+     CreateMonsterCount: [3, 3], CreateMonsterHp: [5, 100000], CreateMonsterAttack: [1, 1],
      WaveGoldCoinIncome: 0, WaveDiamondIncome: 0},
-    {Level: 1, MonsterAmount: 3, NextWaveTime: 99, CreateMonsterId: ["9999", "1001"],
-     CreateMonsterCount: [1, 2], CreateMonsterHp: [5, 5], CreateMonsterAttack: [1, 1],
+    {Level: 1, MonsterAmount: 2, NextWaveTime: 0.5, CreateMonsterId: ["9999"],
+     CreateMonsterCount: [2], CreateMonsterHp: [5], CreateMonsterAttack: [1],
      WaveGoldCoinIncome: 0, WaveDiamondIncome: 0}])";
   for (const Mode mode : kModes) {
     SCOPED_TRACE(mode == Mode::Edit ? "editing" : "playing");
@@ -199,8 +200,8 @@ TEST(BadValues, AWaveNamesAnUnknownMonsterOnceAndTheBattleGoesOn) {
     StartBattle(draft, mode, world);
 
     const MonsterMgr& spawner = *MonsterMgr::Instance();
-    ASSERT_TRUE(world->RunUntil([&] { return Count(spawner.AllMonsters()) == 3; }, 5));
-    world->RunFor(1);
+    ASSERT_TRUE(world->RunUntil([&] { return spawner.WaveIndex() == 1; }, 5));
+    world->RunFor(3);
     EXPECT_EQ(spawner.WaveIndex(), 1);
     EXPECT_EQ(Count(spawner.AllMonsters()), 3);
     for (const Ref<Monster>& monster : spawner.AllMonsters()) {

@@ -2,7 +2,6 @@
 #include "game/battle/monsters/monster_mgr.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
@@ -77,7 +76,6 @@ void MonsterMgr::LoadMonsterCreateWaveInfo() {
   mCurWaveMonsterIdList.clear();
   mMonsterStatsDic.clear();
 
-  std::set<std::string> leftOut;
   for (int i = 0; i < Count(wave.CreateMonsterId); ++i) {
     const std::string& id = At(wave.CreateMonsterId, i);
     if (mMonsterStatsDic.contains(id)) continue;
@@ -86,21 +84,15 @@ void MonsterMgr::LoadMonsterCreateWaveInfo() {
                  mCreateWaveIndex + 1, wave.Level, id);
       continue;
     }
-    if (const auto found = MonsterDic.find(id); found == MonsterDic.end() || !found->second) {
-      if (leftOut.insert(id).second) {
-        Log::Error("Wave {0} of level {1} names monster {2}, which has no template; it is left out",
-                   mCreateWaveIndex + 1, wave.Level, id);
-      }
-      continue;
+    // Its cells stay empty and the wave's other monsters fill it up; a wave of such ids alone
+    // never ends. Said once, when the wave starts, so that a typed id is found in the log.
+    if (!MonsterDic.contains(id)) {
+      Log::Error(
+          "Wave {0} of level {1} names monster {2}, which has no template; its cells stay empty",
+          mCreateWaveIndex + 1, wave.Level, id);
     }
     mCurWaveMonsterIdList.push_back(id);
     mMonsterStatsDic[id] = {At(wave.CreateMonsterHp, i), At(wave.CreateMonsterAttack, i)};
-  }
-
-  // Not one of its ids can make a monster, so the wave passes as if it had entered, and the battle
-  // goes on to its wait and the next wave.
-  if (mCurWaveMonsterIdList.empty() && !wave.CreateMonsterId.empty()) {
-    mCreateAmount = wave.MonsterAmount;
   }
 }
 
