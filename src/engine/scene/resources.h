@@ -19,6 +19,22 @@ Asset<T> Load(std::string_view path) {
   return std::static_pointer_cast<T>(Load(path, ResourceTypeOf<T>()));
 }
 
+// A resource is never changed once loaded. A new version of one (a designer's edit) is put in place
+// of the old under the same path: from then on it is what Load answers, while whoever holds the old
+// version keeps it, unchanged. Raises for a resource without a path.
+void PutInPlace(std::shared_ptr<Resource> resource, const ResourceType& type);
+
+// The version of a loaded resource that is now in place: `held` itself when nothing newer was put
+// there, or when it was made in code. Cheap while no resource has had a new version.
+std::shared_ptr<Resource> Newest(const std::shared_ptr<Resource>& held, const ResourceType& type);
+
+template <class T>
+Asset<T> Newest(const Asset<T>& held) {
+  using Loaded = std::remove_const_t<T>;
+  return std::static_pointer_cast<T>(
+      Newest(std::const_pointer_cast<Loaded>(held.Shared()), ResourceTypeOf<Loaded>()));
+}
+
 // A template is an object tree outside the scene, never active, for Instantiate to copy. The file
 // format is described in tree_reader.h.
 Ref<Object> LoadTemplate(std::string_view path);

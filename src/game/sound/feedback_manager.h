@@ -57,6 +57,7 @@ class FeedbackManager final : public Singleton_Mono<FeedbackManager> {
 
  private:
   static void SetPlayerPitch(const FeedbackPlayer& player, float pitch);
+  const FeedbackPresets* Presets();  // The newest version.
 
   // Deadlines, not routines: a busy battle plays thousands of events a second.
   void RestorePitchAfterDelay(float seconds);

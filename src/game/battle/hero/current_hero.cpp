@@ -20,13 +20,22 @@ struct HeroCache final : Service {
   int level = 0;
 };
 
-const std::vector<HeroInfo>& Rows() {
-  return World::Current().Get<HeroCache>().table->HeroInfoList;
+// The newest version of the table: a designer's edit may have put another in place.
+HeroCache& Current() {
+  HeroCache& cache = World::Current().Get<HeroCache>();
+  if (Asset<const HeroInfoExcelData> newest = Resources::Newest(cache.table);
+      newest != cache.table) {
+    cache.table = std::move(newest);
+    cache.revision = -1;
+  }
+  return cache;
 }
+
+const std::vector<HeroInfo>& Rows() { return Current().table->HeroInfoList; }
 
 const HeroCache& Remembered() {
   World& world = World::Current();
-  HeroCache& cache = world.Get<HeroCache>();
+  HeroCache& cache = Current();
   if (cache.revision != world.Prefs().Revision()) {
     cache.index = CheckedHeroIndex();
     cache.level = std::max(GameData::GetHeroLevel(cache.index), 0);

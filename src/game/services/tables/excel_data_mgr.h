@@ -14,10 +14,9 @@ class ExcelDataMgr final : public Singleton_Mono<ExcelDataMgr> {
  public:
   void Init();  // Raises when a table is missing.
 
-  // Both read-only once loaded; the hero table is empty before the first frame.
-  const Asset<const Quarrow::TalentTreeExcelData>& TalentTreeExcelData() const {
-    return mTalentTreeExcelData;
-  }
+  // Both read-only once loaded; the hero table is empty before the first frame. Each answers from
+  // the newest version of its table, which a designer's edit may have put in place.
+  const Asset<const Quarrow::TalentTreeExcelData>& TalentTreeExcelData() const;
   const std::vector<HeroInfo>& HeroInfos() const;
 
   int TalentsBought() const;  // The stored count, checked against the table.
@@ -25,8 +24,8 @@ class ExcelDataMgr final : public Singleton_Mono<ExcelDataMgr> {
   void OnFirstFrame() override { Init(); }
 
  private:
-  Asset<const Quarrow::TalentTreeExcelData> mTalentTreeExcelData;
-  Asset<const HeroInfoExcelData> mHeroInfoExcelData;
+  mutable Asset<const Quarrow::TalentTreeExcelData> mTalentTreeExcelData;
+  mutable Asset<const HeroInfoExcelData> mHeroInfoExcelData;
 };
 
 }  // namespace Quarrow
