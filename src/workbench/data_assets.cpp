@@ -18,8 +18,8 @@ DataAssetKind KindOf(std::string_view inPlay, std::string pathPrefix = T::kPath)
 
 // A battle keeps what it set up when it started; what it looks up as it plays follows the edit.
 constexpr char kFromNextBattle[] =
-    "试玩时修改：进行中的战斗保持开战时的数据，下一场战斗起生效；菜单里的英雄和天赋界面立即使用新表"
-    "。";
+    "试玩时修改：进行中的战斗保持开战时的数据，下一场战斗起生效；"
+    "菜单里的英雄和天赋界面立即使用新表。";
 
 }  // namespace
 

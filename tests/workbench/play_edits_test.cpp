@@ -154,12 +154,14 @@ TEST(PlayEdits, BallsReadTheNewRowOfTheirOwnTypeAtTheirNextShotOrLevel) {
   edit([](auto& rows) {
     std::erase_if(rows, [](const SkillBallInfo& row) { return row.Type != "Ice"; });
     SetRow(rows, "Ice", 400);
+    rows.front().MaxLevel = 7;
   });
   world->RunFor(0.5f);
   ice->LevelUp();
   fire->LevelUp();
   EXPECT_EQ(ice->attack, 4 * hero);
-  EXPECT_EQ(ice->CurName(), SkillDamageManager::Instance()->GetTypeName(BulletType::Ice));
+  EXPECT_EQ(ice->CurName(), "Ice");
+  EXPECT_EQ(ice->maxLevel, 7);
   EXPECT_EQ(fire->attack, 3 * hero) << "a ball whose row went keeps the one it had";
   EXPECT_EQ(fire->CurName(), "Fire");
 
