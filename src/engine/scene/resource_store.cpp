@@ -126,6 +126,7 @@ std::shared_ptr<Resource> Load(std::string_view path, const ResourceType& type) 
 void PutInPlace(std::shared_ptr<Resource> resource, const ResourceType& type) {
   Store().PutInPlace(std::move(resource), type);
 }
+std::int64_t Replacements() { return Store().Replacements(); }
 std::shared_ptr<Resource> Newest(const std::shared_ptr<Resource>& held, const ResourceType& type) {
   if (!held || held->resourcePath.empty() || Store().Replacements() == 0) return held;
   std::shared_ptr<Resource> newest = Store().Load(held->resourcePath, type);

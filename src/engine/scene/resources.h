@@ -3,6 +3,7 @@
 // that would leave the content folder, raises.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,22 @@ Asset<T> Newest(const Asset<T>& held) {
   using Loaded = std::remove_const_t<T>;
   return std::static_pointer_cast<T>(
       Newest(std::const_pointer_cast<Loaded>(held.Shared()), ResourceTypeOf<Loaded>()));
+}
+
+// How many new versions have been put in place so far.
+std::int64_t Replacements();
+
+// Brings `held` up to the newest version, and tells whether that is another. `seen` keeps the count
+// of replacements that it has looked at, so that a reader on a hot path pays nothing until the
+// next one.
+template <class T>
+bool Follow(Asset<T>& held, std::int64_t& seen) {
+  if (seen == Replacements()) return false;
+  seen = Replacements();
+  Asset<T> newest = Newest(held);
+  if (newest == held) return false;
+  held = std::move(newest);
+  return true;
 }
 
 // A template is an object tree outside the scene, never active, for Instantiate to copy. The file

@@ -126,7 +126,7 @@ void FeedbackManager::PlayDefaultVibration(GameFeedbackType feedbackType) {
 
 // A designer's edit puts a new version of the presets in place, which plays from the next event on.
 const FeedbackPresets* FeedbackManager::Presets() {
-  feedbackPresets = Resources::Newest(feedbackPresets);
+  Resources::Follow(feedbackPresets, mSeenReplacements);
   return feedbackPresets.Get();
 }
 

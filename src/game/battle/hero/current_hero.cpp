@@ -15,6 +15,7 @@ namespace {
 struct HeroCache final : Service {
   Asset<const HeroInfoExcelData> table =
       Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath);
+  std::int64_t replacements = 0;
   std::int64_t revision = -1;
   int index = 0;
   int level = 0;
@@ -23,11 +24,7 @@ struct HeroCache final : Service {
 // The newest version of the table: a designer's edit may have put another in place.
 HeroCache& Current() {
   HeroCache& cache = World::Current().Get<HeroCache>();
-  if (Asset<const HeroInfoExcelData> newest = Resources::Newest(cache.table);
-      newest != cache.table) {
-    cache.table = std::move(newest);
-    cache.revision = -1;
-  }
+  if (Resources::Follow(cache.table, cache.replacements)) cache.revision = -1;
   return cache;
 }
 

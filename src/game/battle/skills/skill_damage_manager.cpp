@@ -36,7 +36,7 @@ const std::vector<SkillBallInfo>& SkillDamageManager::skillBallInfoList() const 
 }
 
 const Asset<const SkillBallExcelData>& SkillDamageManager::SkillBallTable() const {
-  mSkillBallTable = Resources::Newest(mSkillBallTable);
+  Resources::Follow(mSkillBallTable, mSeenReplacements);
   return mSkillBallTable;
 }
 

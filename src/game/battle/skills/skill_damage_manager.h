@@ -2,6 +2,7 @@
 // that take time: electric chains, lasers and thunderstorms.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ class SkillDamageManager final : public Singleton_Mono<SkillDamageManager> {
   const TypeEffect* FindTypeEffect(BulletType type) const;
 
   mutable Asset<const SkillBallExcelData> mSkillBallTable;
+  mutable std::int64_t mSeenReplacements = 0;
 
   Ref<BulletInfos> bulletInfos;
 };

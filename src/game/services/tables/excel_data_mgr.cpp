@@ -22,13 +22,13 @@ void ExcelDataMgr::Init() {
 }
 
 const Asset<const TalentTreeExcelData>& ExcelDataMgr::TalentTreeExcelData() const {
-  mTalentTreeExcelData = Resources::Newest(mTalentTreeExcelData);
+  Resources::Follow(mTalentTreeExcelData, mSeenTalentReplacements);
   return mTalentTreeExcelData;
 }
 
 const std::vector<HeroInfo>& ExcelDataMgr::HeroInfos() const {
   static const std::vector<HeroInfo> kNone;
-  mHeroInfoExcelData = Resources::Newest(mHeroInfoExcelData);
+  Resources::Follow(mHeroInfoExcelData, mSeenHeroReplacements);
   return mHeroInfoExcelData ? mHeroInfoExcelData->HeroInfoList : kNone;
 }
 

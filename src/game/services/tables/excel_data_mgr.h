@@ -2,6 +2,7 @@
 // stand in the scene before whatever opens a screen.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/services/singleton_mono.h"
@@ -26,6 +27,7 @@ class ExcelDataMgr final : public Singleton_Mono<ExcelDataMgr> {
  private:
   mutable Asset<const Quarrow::TalentTreeExcelData> mTalentTreeExcelData;
   mutable Asset<const HeroInfoExcelData> mHeroInfoExcelData;
+  mutable std::int64_t mSeenTalentReplacements = 0, mSeenHeroReplacements = 0;
 };
 
 }  // namespace Quarrow
