@@ -12,9 +12,14 @@ namespace Quarrow::Workbench {
 namespace {
 
 template <class T>
-DataAssetKind KindOf(std::string pathPrefix = T::kPath) {
-  return {DescriptionOf<T>(), ResourceTypeOf<T>(), std::move(pathPrefix)};
+DataAssetKind KindOf(std::string_view inPlay, std::string pathPrefix = T::kPath) {
+  return {DescriptionOf<T>(), ResourceTypeOf<T>(), std::move(pathPrefix), inPlay};
 }
+
+// A battle keeps what it set up when it started; what it looks up as it plays follows the edit.
+constexpr char kFromNextBattle[] =
+    "试玩时修改：进行中的战斗保持开战时的数据，下一场战斗起生效；"
+    "菜单里的英雄和天赋界面立即使用新表。";
 
 }  // namespace
 
@@ -27,12 +32,18 @@ std::vector<std::string> DataAssetKind::Paths() const {
 
 const std::vector<DataAssetKind>& DataAssetKinds() {
   static const std::vector<DataAssetKind> kKinds{
-      KindOf<HeroInfoExcelData>(),
-      KindOf<TalentTreeExcelData>(),
-      KindOf<SkillBallExcelData>(),
-      KindOf<MonsterInfoExcelData>(),
-      KindOf<MonsterCreateExcelData>("Excels/MonsterCreateData"),
-      KindOf<FeedbackPresets>("Sounds/Setup/FeedbackPresets")};
+      KindOf<HeroInfoExcelData>(kFromNextBattle),
+      KindOf<TalentTreeExcelData>(kFromNextBattle),
+      KindOf<SkillBallExcelData>(
+          "试玩时修改：立即生效。每个球在下次发射或升级时读取自己类型的新行；"
+          "新表里没有它的类型时，它保留原来的行。"),
+      KindOf<MonsterInfoExcelData>(
+          "试玩时修改：进行中的战斗保持开战时的怪物模板，下一场战斗起生效。"),
+      KindOf<MonsterCreateExcelData>(
+          "试玩时修改：进行中的战斗按开战时的波次打完，下一场战斗起生效。",
+          "Excels/MonsterCreateData"),
+      KindOf<FeedbackPresets>("试玩时修改：从下一个反馈事件起生效。",
+                              "Sounds/Setup/FeedbackPresets")};
   return kKinds;
 }
 

@@ -11,7 +11,8 @@ namespace Quarrow::Workbench {
 struct DataAssetKind {
   const Description& description;
   const ResourceType& type;
-  std::string pathPrefix;  // Every resource path that begins so is of this kind.
+  std::string pathPrefix;   // Every resource path that begins so is of this kind.
+  std::string_view inPlay;  // What an edit does to a battle that is running, for the inspector.
 
   std::vector<std::string> Paths() const;  // In the current world's content.
 };

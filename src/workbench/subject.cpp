@@ -16,14 +16,14 @@ void Subject::Change(const Setting& setting, const Node& value) {
   Guard(AsComponent(), [&] {
     // Tried on a spare first, since a list that fails midway is left half read.
     setting.type->read(setting.type->make().get(), value, GetPlace());
-    setting.type->read(setting.In(Whole()), value, GetPlace());
+    setting.type->read(setting.In(Writable()), value, GetPlace());
     AfterChange(setting);
   });
 }
 
 void Subject::Run(const Operation& command) {
   Guard(AsComponent(), [&] {
-    command.call(Whole(), nullptr);
+    command.call(Writable(), nullptr);
     AfterCommand();
   });
 }
@@ -47,8 +47,20 @@ void ComponentSubject::AfterChange(const Setting& setting) {
 }
 
 AssetSubject::AssetSubject(const DataAssetKind& kind, const std::string& path, Draft& draft)
-    : Subject(kind.description, draft), mAsset(Resources::Load(path, kind.type)) {
+    : Subject(kind.description, draft), mType(kind.type), mAsset(Resources::Load(path, kind.type)) {
   if (!mAsset) throw Error(Format("“{1}”处没有 {0}", description.name, path));
+}
+
+void* AssetSubject::Writable() {
+  mCopy = mType.copy ? mType.copy(*mAsset) : nullptr;
+  if (!mCopy) throw Error(Format("{0} 不能复制，无法修改", description.name));
+  return dynamic_cast<void*>(mCopy.get());
+}
+
+void AssetSubject::PutInPlace() {
+  mAsset = std::move(mCopy);
+  Resources::PutInPlace(mAsset, mType);
+  mDraft.KeepAsset(mAsset->resourcePath, Contents());
 }
 
 Node AssetSubject::Contents() const {

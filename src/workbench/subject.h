@@ -30,6 +30,7 @@ class Subject {
   Subject(const Description& description, Draft& draft) : description(description), mDraft(draft) {}
 
   virtual void* Whole() const = 0;
+  virtual void* Writable() { return Whole(); }  // What a change or a command is made to.
   virtual Component* AsComponent() const { return nullptr; }
   virtual void AfterChange(const Setting& setting) = 0;
   virtual void AfterCommand() {}
@@ -55,6 +56,9 @@ class ComponentSubject final : public Subject {
   Component& mComponent;
 };
 
+// The game may hold a data asset while it plays, and rows inside it, so an asset is never changed
+// where it lies: a change is made to a copy, which then takes the asset's place as its new version.
+// What the game holds of the old version stays as it was, for as long as it is held.
 class AssetSubject final : public Subject {
  public:
   // Raises when the file is missing or malformed.
@@ -64,13 +68,16 @@ class AssetSubject final : public Subject {
 
  private:
   void* Whole() const override { return dynamic_cast<void*>(mAsset.get()); }
-  void AfterChange(const Setting&) override { Keep(); }
-  void AfterCommand() override { Keep(); }
+  void* Writable() override;
+  void AfterChange(const Setting&) override { PutInPlace(); }
+  void AfterCommand() override { PutInPlace(); }
 
   Node Contents() const;
-  void Keep() { mDraft.KeepAsset(mAsset->resourcePath, Contents()); }
+  void PutInPlace();
 
+  const ResourceType& mType;
   std::shared_ptr<Resource> mAsset;
+  std::shared_ptr<Resource> mCopy;  // Being changed, and not yet in place.
 };
 
 }  // namespace Quarrow::Workbench

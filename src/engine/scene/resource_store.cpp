@@ -53,6 +53,16 @@ std::shared_ptr<Resource> ResourceStore::Load(std::string_view path, const Resou
   return nullptr;
 }
 
+void ResourceStore::PutInPlace(std::shared_ptr<Resource> resource, const ResourceType& type) {
+  if (!resource || resource->resourcePath.empty()) {
+    throw Error("Only a resource loaded by its path can have a newer version");
+  }
+  RefuseEscape(resource->resourcePath);
+  const std::string path = resource->resourcePath;
+  mResources[type.type][path] = std::move(resource);
+  ++mReplacements;
+}
+
 Ref<Object> ResourceStore::LoadTemplate(std::string_view path) {
   if (const auto found = mTemplates.find(path); found != mTemplates.end()) {
     return found->second.get();
@@ -112,6 +122,15 @@ namespace Resources {
 
 std::shared_ptr<Resource> Load(std::string_view path, const ResourceType& type) {
   return Store().Load(path, type);
+}
+void PutInPlace(std::shared_ptr<Resource> resource, const ResourceType& type) {
+  Store().PutInPlace(std::move(resource), type);
+}
+std::int64_t Replacements() { return Store().Replacements(); }
+std::shared_ptr<Resource> Newest(const std::shared_ptr<Resource>& held, const ResourceType& type) {
+  if (!held || held->resourcePath.empty() || Store().Replacements() == 0) return held;
+  std::shared_ptr<Resource> newest = Store().Load(held->resourcePath, type);
+  return newest ? newest : held;
 }
 Ref<Object> LoadTemplate(std::string_view path) { return Store().LoadTemplate(path); }
 std::optional<std::string> Locate(std::string_view name) { return Store().Locate(name); }

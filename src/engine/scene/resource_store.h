@@ -1,6 +1,7 @@
 // What a world has read from its content folders so far. Game code goes through resources.h.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@ class ResourceStore {
   explicit ResourceStore(std::vector<std::string> folders) : mFolders(std::move(folders)) {}
 
   std::shared_ptr<Resource> Load(std::string_view path, const ResourceType& type);
+  void PutInPlace(std::shared_ptr<Resource> resource, const ResourceType& type);
+  std::int64_t Replacements() const { return mReplacements; }
   Ref<Object> LoadTemplate(std::string_view path);
   std::optional<std::string> PathOfTemplate(const Object& top) const;
 
@@ -35,6 +38,7 @@ class ResourceStore {
   std::map<std::type_index, ByPath<std::shared_ptr<Resource>>> mResources;
   ByPath<std::unique_ptr<Object>> mTemplates;
   std::vector<std::string> mFilesBeingRead;
+  std::int64_t mReplacements = 0;
 };
 
 // Runs `action`, and gives an error that does not yet name a file and line those of `node`.

@@ -74,6 +74,7 @@ struct ResourceType {
   std::span<const std::string_view> extensions;
   std::shared_ptr<Resource> (*fromFile)(const std::string& file);
   std::shared_ptr<Resource> (*fromNode)(const Node& node);  // Not for kinds with their own format.
+  std::shared_ptr<Resource> (*copy)(const Resource& resource) = nullptr;  // Path and all.
 };
 
 template <class T>
@@ -131,9 +132,17 @@ const ResourceType& ResourceTypeOf() {
       ValueTypeOf<T>().read(resource.get(), node, {});
       return resource;
     };
+    static constexpr auto kCopy = [](const Resource& resource) -> Loaded {
+      if constexpr (std::is_copy_constructible_v<T>) {
+        return std::make_shared<T>(dynamic_cast<const T&>(resource));
+      } else {
+        return nullptr;
+      }
+    };
     static const ResourceType kType{
         typeid(T), Detail::kYamlOnly,
-        [](const std::string& file) { return kFromNode(Node::FromFile(file)); }, kFromNode};
+        [](const std::string& file) { return kFromNode(Node::FromFile(file)); }, kFromNode,
+        std::is_copy_constructible_v<T> ? +kCopy : nullptr};
     return kType;
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/vibrator.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/resources.h"
 
 namespace Quarrow {
 namespace {
@@ -103,22 +104,30 @@ void FeedbackManager::PlayDefaultAudio(GameFeedbackType feedbackType) {
 
 void FeedbackManager::PlayDefaultAudioWithPitch(GameFeedbackType feedbackType,
                                                 float pitchMultiplier) {
-  if (!feedbackPresets || !defaultAudioSource || !Owner().IsActive()) return;
-  const Asset<AudioClip> clip = feedbackPresets->GetAudioClip(feedbackType);
+  const FeedbackPresets* presets = Presets();
+  if (!presets || !defaultAudioSource || !Owner().IsActive()) return;
+  const Asset<AudioClip> clip = presets->GetAudioClip(feedbackType);
   if (!clip) return;
 
   // While an earlier play lasts the source holds that play's pitch, which must not carry over.
   if (!mPresetsEnd) originalPitch = defaultAudioSource->pitch;
   defaultAudioSource->pitch = originalPitch * pitchMultiplier;
-  defaultAudioSource->PlayOneShot(clip, feedbackPresets->GetVolume(feedbackType));
+  defaultAudioSource->PlayOneShot(clip, presets->GetVolume(feedbackType));
   RestorePitchAfterDelay(clip->Length());
 }
 
 void FeedbackManager::PlayDefaultVibration(GameFeedbackType feedbackType) {
-  if (!feedbackPresets) return;
-  const auto [intensity, duration] = feedbackPresets->GetVibrationSettings(feedbackType);
+  const FeedbackPresets* presets = Presets();
+  if (!presets) return;
+  const auto [intensity, duration] = presets->GetVibrationSettings(feedbackType);
   if (intensity > kDeviceVibrationThreshold) Vibrator::Current().Vibrate();
   if (intensity > kScreenVibrationThreshold) ScreenVibrationEffect(duration);
+}
+
+// A designer's edit puts a new version of the presets in place, which plays from the next event on.
+const FeedbackPresets* FeedbackManager::Presets() {
+  Resources::Follow(feedbackPresets, mSeenReplacements);
+  return feedbackPresets.Get();
 }
 
 void FeedbackManager::StopAllFeedbacks() {

@@ -2,6 +2,7 @@
 // designer mapped to the event, or else through the event's presets.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -57,6 +58,7 @@ class FeedbackManager final : public Singleton_Mono<FeedbackManager> {
 
  private:
   static void SetPlayerPitch(const FeedbackPlayer& player, float pitch);
+  const FeedbackPresets* Presets();  // The newest version.
 
   // Deadlines, not routines: a busy battle plays thousands of events a second.
   void RestorePitchAfterDelay(float seconds);
@@ -67,6 +69,7 @@ class FeedbackManager final : public Singleton_Mono<FeedbackManager> {
   std::optional<float> mPresetsEnd;  // When the last preset clip ends, while any is playing.
   float originalPitch = 1;           // The source's own, until then.
   float mScreenVibrationEnd = 0;
+  std::int64_t mSeenReplacements = 0;  // Of new versions of resources, for the presets.
 };
 
 // Plays the event when the scene has a feedback manager, and otherwise nothing.

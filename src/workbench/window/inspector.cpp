@@ -96,6 +96,7 @@ void InspectObject(Object& object, Draft& draft) {
 
 void InspectAsset(const DataAssetKind& kind, const std::string& path, Draft& draft) {
   ImGui::TextUnformatted(path.c_str());
+  ImGui::TextWrapped("%s", std::string(kind.inPlay).c_str());
   std::optional<AssetSubject> subject;
   try {
     subject.emplace(kind, path, draft);

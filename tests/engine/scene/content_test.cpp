@@ -201,6 +201,30 @@ Pet:
   EXPECT_EQ(written.Items().at(1).Require("with").Text(), "10");
 }
 
+TEST_F(Content, ANewVersionTakesThePlaceOfTheOldWhichItsHoldersKeep) {
+  const Asset<Recipe> held = Resources::Load<Recipe>("Omelette");
+  std::int64_t seen = 0;
+  Asset<Recipe> follower = held;
+  EXPECT_FALSE(Resources::Follow(follower, seen));
+
+  const auto newer = std::static_pointer_cast<Recipe>(ResourceTypeOf<Recipe>().copy(*held));
+  newer->eggs = 4;
+  Resources::PutInPlace(newer, ResourceTypeOf<Recipe>());
+  EXPECT_EQ(Resources::Load<Recipe>("Omelette")->eggs, 4);
+  EXPECT_EQ(held->eggs, 3);
+  EXPECT_TRUE(Resources::Follow(follower, seen));
+  EXPECT_EQ(follower->eggs, 4);
+  EXPECT_FALSE(Resources::Follow(follower, seen));
+
+  // One made in code has no place to take, and nothing newer to follow.
+  Asset<Recipe> made = MakeAsset<Recipe>();
+  EXPECT_THAT([&] { Resources::PutInPlace(made.Shared(), ResourceTypeOf<Recipe>()); },
+              ThrowsMessage<Error>(HasSubstr("loaded by its path")));
+  made->resourcePath = "../Omelette";
+  EXPECT_THROW(Resources::PutInPlace(made.Shared(), ResourceTypeOf<Recipe>()), Error);
+  EXPECT_EQ(Resources::Newest(MakeAsset<Recipe>())->eggs, 0);
+}
+
 TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
   struct Case {
     const char *line, *complaint;

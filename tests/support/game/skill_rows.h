@@ -1,6 +1,7 @@
 // Other rows for the battle's skill-ball table. The table is read-only once loaded, so a test that
-// needs other values loads a table of changed rows: every lookup answers from it at once, and each
-// ball set up afterwards reads it; a ball set up before keeps the rows it had.
+// needs other values loads a table of changed rows: every lookup answers from it at once, each ball
+// set up afterwards reads it, and a ball set up before reads it at its next shot or level (keeping
+// the rows it had while the new table lacks a row of one of its types).
 #pragma once
 
 #include <functional>

@@ -37,6 +37,7 @@ void BaseBullet::RefreshAllState() {
   backToPlayer = false;
   canActive = true;
   canSplit = true;
+  if (FollowSkillTable()) RefreshAttack();
 }
 
 void BaseBullet::SetCanPenetrate(bool canPenetrate) {

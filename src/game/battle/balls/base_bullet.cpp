@@ -67,6 +67,7 @@ void BaseBullet::SetUp() {
 }
 
 void BaseBullet::ReadSkillRows() {
+  mRowsFrom = skillDamageManager->SkillBallTable().Shared();
   if (Count(currentBulletType) == 1) {
     const BulletType type = currentBulletType[0];
     std::shared_ptr<const SkillBallInfo> row = skillDamageManager->HoldSkillInfoByType(type);
@@ -88,6 +89,21 @@ void BaseBullet::ReadSkillRows() {
       maxLevel = kTopLevelWithoutRow;
     }
   }
+}
+
+// A newer skill-ball table may be put in place while the battle runs (a designer's edit). The ball
+// then reads its own types' rows from it, at its next shot or change of level; while the new table
+// lacks a row of one of its types, it keeps the rows it has.
+bool BaseBullet::FollowSkillTable() {
+  if (!skillDamageManager || skillDamageManager->SkillBallTable().Shared() == mRowsFrom) {
+    return false;
+  }
+  mRowsFrom = skillDamageManager->SkillBallTable().Shared();
+  const bool rowForEach = std::ranges::all_of(currentBulletType, [this](BulletType type) {
+    return skillDamageManager->GetSkillInfoByType(type) != nullptr;
+  });
+  if (rowForEach) ReadSkillRows();
+  return rowForEach;
 }
 
 bool BaseBullet::Has(BulletType type) const { return Holds(currentBulletType, type); }
@@ -122,6 +138,7 @@ int BaseBullet::CalculateFinalDamage(int heroAttack, const SkillBallInfo* skillI
 }
 
 void BaseBullet::RefreshAttack() {
+  FollowSkillTable();
   const int heroAttack = ShootManager::GetPlayerAddAttack();
   if (IsSingle()) {
     attack = CalculateFinalDamage(heroAttack, currentSkillBallInfo.get(), mLevel);

@@ -17,6 +17,7 @@ class RigidBody;
 class ShootManager;
 class SkillDamageManager;
 struct Hit;
+struct SkillBallExcelData;
 struct SkillBallInfo;
 
 class BaseBullet : public Component, public TriggerListener {
@@ -90,6 +91,7 @@ class BaseBullet : public Component, public TriggerListener {
  private:
   void SetUp();  // All of Init but the looks.
   void ReadSkillRows();
+  bool FollowSkillTable();  // True when it read its rows again.
   void RefreshAttack();
   void RefreshSpeedValue();
   void RefreshTrigger();
@@ -107,6 +109,7 @@ class BaseBullet : public Component, public TriggerListener {
 
   Ref<SkillDamageManager> skillDamageManager;
   Ref<ShootManager> shootManager;
+  std::shared_ptr<const SkillBallExcelData> mRowsFrom;  // The table that its rows were read from.
   std::string mCurName;
   int mLevel = 0;
   bool mCanPenetrate = false;

@@ -15,18 +15,24 @@ namespace {
 struct HeroCache final : Service {
   Asset<const HeroInfoExcelData> table =
       Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath);
+  std::int64_t replacements = 0;
   std::int64_t revision = -1;
   int index = 0;
   int level = 0;
 };
 
-const std::vector<HeroInfo>& Rows() {
-  return World::Current().Get<HeroCache>().table->HeroInfoList;
+// The newest version of the table: a designer's edit may have put another in place.
+HeroCache& Current() {
+  HeroCache& cache = World::Current().Get<HeroCache>();
+  if (Resources::Follow(cache.table, cache.replacements)) cache.revision = -1;
+  return cache;
 }
+
+const std::vector<HeroInfo>& Rows() { return Current().table->HeroInfoList; }
 
 const HeroCache& Remembered() {
   World& world = World::Current();
-  HeroCache& cache = world.Get<HeroCache>();
+  HeroCache& cache = Current();
   if (cache.revision != world.Prefs().Revision()) {
     cache.index = CheckedHeroIndex();
     cache.level = std::max(GameData::GetHeroLevel(cache.index), 0);

@@ -31,7 +31,13 @@ void SkillDamageManager::OnCreate() {
 
 const std::vector<SkillBallInfo>& SkillDamageManager::skillBallInfoList() const {
   static const std::vector<SkillBallInfo> kNone;
-  return mSkillBallTable ? mSkillBallTable->SkillBallInfoList : kNone;
+  const Asset<const SkillBallExcelData>& table = SkillBallTable();
+  return table ? table->SkillBallInfoList : kNone;
+}
+
+const Asset<const SkillBallExcelData>& SkillDamageManager::SkillBallTable() const {
+  Resources::Follow(mSkillBallTable, mSeenReplacements);
+  return mSkillBallTable;
 }
 
 void SkillDamageManager::LoadSkillBallTable(Asset<const SkillBallExcelData> table) {
@@ -47,7 +53,7 @@ std::shared_ptr<const SkillBallInfo> SkillDamageManager::HoldSkillInfoByType(
     BulletType type) const {
   const SkillBallInfo* row = GetSkillInfoByType(type);
   if (!row) return nullptr;
-  return {mSkillBallTable.Shared(), row};
+  return {SkillBallTable().Shared(), row};
 }
 
 const SkillBallInfo* SkillDamageManager::GetSkillInfoById(int id) const {

@@ -2,6 +2,7 @@
 // that take time: electric chains, lasers and thunderstorms.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,11 @@ class SkillDamageManager final : public Singleton_Mono<SkillDamageManager> {
   static void Describe(Schema<SkillDamageManager>& s);
 
   // The rows of the skill-ball table in table order. They are read-only: other rows come only with
-  // another table, which every lookup answers from once loaded. The creation loads the shipped one.
+  // another table, which every lookup answers from once loaded. The creation loads the shipped one;
+  // when a newer version of a table loaded by its path is put in place, the lookups answer from
+  // that.
   const std::vector<SkillBallInfo>& skillBallInfoList() const;
+  const Asset<const SkillBallExcelData>& SkillBallTable() const;  // The one answered from now.
   void LoadSkillBallTable(Asset<const SkillBallExcelData> table);
 
   // Every lookup answers with its first match, or with nothing.
@@ -58,7 +62,8 @@ class SkillDamageManager final : public Singleton_Mono<SkillDamageManager> {
  private:
   const TypeEffect* FindTypeEffect(BulletType type) const;
 
-  Asset<const SkillBallExcelData> mSkillBallTable;
+  mutable Asset<const SkillBallExcelData> mSkillBallTable;
+  mutable std::int64_t mSeenReplacements = 0;
 
   Ref<BulletInfos> bulletInfos;
 };

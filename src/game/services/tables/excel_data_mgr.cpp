@@ -21,13 +21,19 @@ void ExcelDataMgr::Init() {
   LoadTable(mHeroInfoExcelData);
 }
 
+const Asset<const TalentTreeExcelData>& ExcelDataMgr::TalentTreeExcelData() const {
+  Resources::Follow(mTalentTreeExcelData, mSeenTalentReplacements);
+  return mTalentTreeExcelData;
+}
+
 const std::vector<HeroInfo>& ExcelDataMgr::HeroInfos() const {
   static const std::vector<HeroInfo> kNone;
+  Resources::Follow(mHeroInfoExcelData, mSeenHeroReplacements);
   return mHeroInfoExcelData ? mHeroInfoExcelData->HeroInfoList : kNone;
 }
 
 int ExcelDataMgr::TalentsBought() const {
-  return NearestUpTo(Count(mTalentTreeExcelData->TalentInfos), GameData::TalentUnlockProgress(),
+  return NearestUpTo(Count(TalentTreeExcelData()->TalentInfos), GameData::TalentUnlockProgress(),
                      "count of talents");
 }
 

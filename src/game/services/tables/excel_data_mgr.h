@@ -2,6 +2,7 @@
 // stand in the scene before whatever opens a screen.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/services/singleton_mono.h"
@@ -14,10 +15,9 @@ class ExcelDataMgr final : public Singleton_Mono<ExcelDataMgr> {
  public:
   void Init();  // Raises when a table is missing.
 
-  // Both read-only once loaded; the hero table is empty before the first frame.
-  const Asset<const Quarrow::TalentTreeExcelData>& TalentTreeExcelData() const {
-    return mTalentTreeExcelData;
-  }
+  // Both read-only once loaded; the hero table is empty before the first frame. Each answers from
+  // the newest version of its table, which a designer's edit may have put in place.
+  const Asset<const Quarrow::TalentTreeExcelData>& TalentTreeExcelData() const;
   const std::vector<HeroInfo>& HeroInfos() const;
 
   int TalentsBought() const;  // The stored count, checked against the table.
@@ -25,8 +25,9 @@ class ExcelDataMgr final : public Singleton_Mono<ExcelDataMgr> {
   void OnFirstFrame() override { Init(); }
 
  private:
-  Asset<const Quarrow::TalentTreeExcelData> mTalentTreeExcelData;
-  Asset<const HeroInfoExcelData> mHeroInfoExcelData;
+  mutable Asset<const Quarrow::TalentTreeExcelData> mTalentTreeExcelData;
+  mutable Asset<const HeroInfoExcelData> mHeroInfoExcelData;
+  mutable std::int64_t mSeenTalentReplacements = 0, mSeenHeroReplacements = 0;
 };
 
 }  // namespace Quarrow
