@@ -241,10 +241,9 @@ TEST(PlayEdits, TheHeroTalentAndMonsterTablesChangeTheNextBattle) {
        [](Draft& draft) {
          EditRows(draft, MonsterInfoExcelData::kPath, "MonsterInfoList",
                   &MonsterInfoExcelData::MonsterInfoList, [](std::vector<MonsterInfo>& rows) {
-                    MonsterInfo renamed = rows.front();
-                    renamed.ID = "7777";
-                    rows.erase(rows.begin());
-                    rows.push_back(renamed);
+                    MonsterInfo another = rows.front();
+                    another.ID = "7777";
+                    rows.push_back(another);
                   });
        },
        [] {
