@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/text.h"
 #include "engine/graphics/effects/line_renderer.h"
@@ -77,6 +78,22 @@ void StartBattle(Draft& draft, Mode mode, std::unique_ptr<TestWorld>& world) {
   world->Step();
 }
 
+std::string_view ModeName(Mode mode) { return mode == Mode::Edit ? "editing" : "playing"; }
+
+// Runs `body` for each value in each mode, on a fresh draft and its first world.
+void ForEachModeAndValue(
+    std::initializer_list<const char*> values,
+    const std::function<void(Draft&, Mode, std::unique_ptr<TestWorld>&, const char*)>& body) {
+  for (const Mode mode : kModes) {
+    for (const char* value : values) {
+      SCOPED_TRACE(Format("{0} at {1}", ModeName(mode), value));
+      Draft draft;
+      std::unique_ptr<TestWorld> world = Open(draft, mode);
+      body(draft, mode, world, value);
+    }
+  }
+}
+
 int ShownChildren(const Object& parent) {
   int shown = 0;
   for (int i = 0; i < parent.ChildCount(); ++i) shown += parent.Child(i).IsActive();
@@ -101,8 +118,7 @@ TEST(BadValues, AnAimLineGetsAThousandDotsAtMostAndReachesTwoHundredUnitsAtMost)
                                                    {"LineDotsPainter", "spacing", "1e-30"},
                                                    {"ShootManager", "length", "1e30"},
                                                    {"ShootManager", "length", "100000"}}) {
-      SCOPED_TRACE(Format("{0} {1}.{2} = {3}", mode == Mode::Edit ? "editing" : "playing",
-                          component, setting, value));
+      SCOPED_TRACE(Format("{0} {1}.{2} = {3}", ModeName(mode), component, setting, value));
       Draft draft;
       std::unique_ptr<TestWorld> world = Open(draft, mode);
       if (std::string_view(component) == "LineDotsPainter") {
@@ -134,51 +150,44 @@ TEST(BadValues, AnAimLineGetsAThousandDotsAtMostAndReachesTwoHundredUnitsAtMost)
 }
 
 TEST(BadValues, AnOfferCardShowsTwentyLevelsAtMost) {
-  for (const Mode mode : kModes) {
-    // The first fails at once where the second would hang.
-    for (const char* maxLevel : {"1000", "2147483647"}) {
-      SCOPED_TRACE(Format("{0} at {1}", mode == Mode::Edit ? "editing" : "playing", maxLevel));
-      Draft draft;
-      std::unique_ptr<TestWorld> world = Open(draft, mode);
-      ChangeTable(draft, "Excels/SkillBallData", "SkillBallInfoList", [&](std::string rows) {
-        return ReplaceAll(std::move(rows), "MaxLevel: 5", std::string("MaxLevel: ") + maxLevel);
-      });
-      StartBattle(draft, mode, world);
-      EventCenter::Broadcast(GameEventType::TriggerChooseCard);
-      world->Step();
+  // The first fails at once where the second would hang.
+  ForEachModeAndValue(
+      {"1000", "2147483647"},
+      [](Draft& draft, Mode mode, std::unique_ptr<TestWorld>& world, const char* maxLevel) {
+        ChangeTable(draft, "Excels/SkillBallData", "SkillBallInfoList", [&](std::string rows) {
+          return ReplaceAll(std::move(rows), "MaxLevel: 5", std::string("MaxLevel: ") + maxLevel);
+        });
+        StartBattle(draft, mode, world);
+        EventCenter::Broadcast(GameEventType::TriggerChooseCard);
+        world->Step();
 
-      const std::vector<Ref<ChooseObj>> cards = FindAll<ChooseObj>();
-      ASSERT_EQ(Count(cards), 3);
-      for (const Ref<ChooseObj>& card : cards) {
-        ASSERT_EQ(card->showLevelParent->ChildCount(), 20);
-        EXPECT_EQ(ShownChildren(*card->showLevelParent), 20);
-      }
-    }
-  }
+        const std::vector<Ref<ChooseObj>> cards = FindAll<ChooseObj>();
+        ASSERT_EQ(Count(cards), 3);
+        for (const Ref<ChooseObj>& card : cards) {
+          ASSERT_EQ(card->showLevelParent->ChildCount(), 20);
+          EXPECT_EQ(ShownChildren(*card->showLevelParent), 20);
+        }
+      });
 }
 
 TEST(BadValues, TheGroundStillScrollsUnderTheCameraAtAnyMonsterSpeed) {
-  for (const Mode mode : kModes) {
-    for (const char* speed : {"1e30", "3.4e38"}) {
-      SCOPED_TRACE(Format("{0} at {1}", mode == Mode::Edit ? "editing" : "playing", speed));
-      Draft draft;
-      std::unique_ptr<TestWorld> world = Open(draft, mode);
-      ChangeIn<MonsterMgr>(draft, "monsterMoveSpeed", speed);
-      StartBattle(draft, mode, world);
-      const Object& ground = LevelMgr::Instance()->Owner();
-      const float before = ground.Position().z;
-      world->RunFor(1);
+  ForEachModeAndValue({"1e30", "3.4e38"}, [](Draft& draft, Mode mode,
+                                             std::unique_ptr<TestWorld>& world, const char* speed) {
+    ChangeIn<MonsterMgr>(draft, "monsterMoveSpeed", speed);
+    StartBattle(draft, mode, world);
+    const Object& ground = LevelMgr::Instance()->Owner();
+    const float before = ground.Position().z;
+    world->RunFor(1);
 
-      const float moved = ground.Position().z - before;
-      EXPECT_TRUE(std::isfinite(moved));
-      EXPECT_NE(moved, 0);
-      ASSERT_EQ(ground.ChildCount(), 2);
-      for (int tile = 0; tile < 2; ++tile) {
-        // Two tiles of 38 units, leapfrogging so that one always lies under the hero.
-        EXPECT_LT(std::abs(ground.Child(tile).Position().z), 2 * 38.f);
-      }
+    const float moved = ground.Position().z - before;
+    EXPECT_TRUE(std::isfinite(moved));
+    EXPECT_NE(moved, 0);
+    ASSERT_EQ(ground.ChildCount(), 2);
+    for (int tile = 0; tile < 2; ++tile) {
+      // Two tiles of 38 units, leapfrogging so that one always lies under the hero.
+      EXPECT_LT(std::abs(ground.Child(tile).Position().z), 2 * 38.f);
     }
-  }
+  });
 }
 
 TEST(BadValues, AWaveNamesAnUnknownMonsterOnceAndLeavesItsCellsEmpty) {
@@ -192,7 +201,7 @@ TEST(BadValues, AWaveNamesAnUnknownMonsterOnceAndLeavesItsCellsEmpty) {
      CreateMonsterCount: [2], CreateMonsterHp: [5], CreateMonsterAttack: [1],
      WaveGoldCoinIncome: 0, WaveDiamondIncome: 0}])";
   for (const Mode mode : kModes) {
-    SCOPED_TRACE(mode == Mode::Edit ? "editing" : "playing");
+    SCOPED_TRACE(ModeName(mode));
     Draft draft;
     std::unique_ptr<TestWorld> world = Open(draft, mode);
     ChangeTable(draft, "Excels/MonsterCreateData1", "MonsterCreateInfos",

@@ -74,8 +74,8 @@ TEST(Tutorial, MovesOnUnseenForAPlayerWhoCannotPay) {
 }
 
 TEST(Tutorial, PointsAtAFirstPurchaseFromExactlyItsPrice) {
-  int heroLevel =
-      0;  // Hero 0's first level, and the first talent, as the shipped tables price them.
+  // Hero 0's first level, and the first talent, as the shipped tables price them.
+  int heroLevel = 0;
   int talent = 0;
   {
     MenuWorld world;
@@ -90,23 +90,26 @@ TEST(Tutorial, PointsAtAFirstPurchaseFromExactlyItsPrice) {
       EXPECT_EQ(Guided().Get(), &ObjectAt(path)) << path;
     }
   };
-  for (const int coins : {heroLevel - 1, heroLevel}) {
-    SCOPED_TRACE(coins);
-    MenuWorld world(GuideStep::OpenHeroes);
-    GameData::SetPlayerMoney(coins);
-    world.Boot();
-    expectGuideOn(kHeroesTab, coins == heroLevel);
-    world.Tap(kHeroesTab);
-    expectGuideOn(Card(0), coins == heroLevel);
-    world.Tap(Card(0));
-    expectGuideOn(OnInfoPage("UpgradeBtn"), coins == heroLevel);
-  }
-  for (const int coins : {talent - 1, talent}) {
-    SCOPED_TRACE(coins);
-    MenuWorld world(GuideStep::OpenTalents);
-    GameData::SetPlayerMoney(coins);
-    world.Boot();
-    expectGuideOn(kTalentsTab, coins == talent);
+  // Each step's places in the order the player meets them, tapping each to reach the next.
+  struct Case {
+    GuideStep step;
+    int price;
+    std::vector<std::string> places;
+  };
+  const std::vector<Case> cases{
+      {GuideStep::OpenHeroes, heroLevel, {kHeroesTab, Card(0), OnInfoPage("UpgradeBtn")}},
+      {GuideStep::OpenTalents, talent, {kTalentsTab}}};
+  for (const auto& [step, price, places] : cases) {
+    for (const int coins : {price - 1, price}) {
+      SCOPED_TRACE(coins);
+      MenuWorld world(step);
+      GameData::SetPlayerMoney(coins);
+      world.Boot();
+      for (const std::string& place : places) {
+        expectGuideOn(place, coins == price);
+        if (&place != &places.back()) world.Tap(place);
+      }
+    }
   }
 }
 
