@@ -169,7 +169,7 @@ TEST(MissingContent, WithoutGroundALightOrAPlaceToShootFromTheBattlePlaysWithout
                    SetTo<ShootManager>("shootPos", ""),
                    {"ShootManager.shootPos is not set, so the hero cannot shoot"}},
        .heroHoldsBalls = false},
-      // The bundle cannot look that name up, and the wave of level 1 does without the boss.
+      // A name with "_" has the bundle read the id as a number. No wave of level 1 names it.
       {.missing = {"a monster row that names no template",
                    RowsOf(MonsterInfoExcelData::kPath, &MonsterInfoExcelData::MonsterInfoList,
                           "MonsterInfoList", std::function([](std::vector<MonsterInfo>& rows) {
@@ -189,6 +189,7 @@ TEST(MissingContent, WithoutGroundALightOrAPlaceToShootFromTheBattlePlaysWithout
       EXPECT_EQ(OpenScreens(), "GamingPanel");
       const LevelMgr& level = *LevelMgr::Instance();
       ASSERT_TRUE(level.hero);
+      EXPECT_GT(level.hero->MaxHP(), 0);
       EXPECT_EQ(level.hero->CurHP(), level.hero->MaxHP());
       EXPECT_GT(level.MaxWaveAmount(), 0);
       EXPECT_EQ(level.Owner().ChildCount(), hasGround ? 2 : 0);
