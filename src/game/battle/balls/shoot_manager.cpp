@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/effects/lightning_line.h"
@@ -76,6 +77,12 @@ void ShootManager::OnDestroy() {
 }
 
 void ShootManager::StartBulletInit() {
+  // Said once here, where the shooter would otherwise fail at every frame of the battle.
+  if (!shootPos) {
+    Log::Error("ShootManager.shootPos is not set, so the hero cannot shoot");
+    mCanControl = false;
+    return;
+  }
   lineRenderer->SetEnabled(true);
   GivePlainBalls(startBulletNums);
 }

@@ -55,10 +55,12 @@ void GameMgr::GameStart() {
   // After the set-up, since the HUD reads the waves and the hero as it opens.
   UIManager::Instance()->OpenViewAndCloseOther(UIPanel::GamingPanel, true);
 
-  // A level that could not be set up has nobody to shoot. Its pause page still leads home.
+  // A level that could not be set up has nobody to shoot, and no one for monsters to reach: it
+  // stands still, and its pause page leads home.
   if (LevelMgr::Instance()->hero) {
     ShootManager::Instance()->StartBulletInit();
   } else {
+    if (const Ref<MonsterMgr> spawner = MonsterMgr::Instance()) spawner->StopWaves();
     ShootManager::Instance()->SetCanControl(false);
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/scene/game_time.h"
@@ -11,6 +12,7 @@
 #include "game/services/ab_resource_mgr.h"
 #include "game/services/event_center.h"
 #include "game/services/game_data.h"
+#include "game/services/tables/hero_table.h"
 
 namespace Quarrow {
 namespace {
@@ -37,6 +39,37 @@ const char* MissingWaves() {
   return nullptr;
 }
 
+// The hero's template, once all that the hero needs is there; otherwise none, and the error that
+// names what is missing.
+Ref<Object> HeroTemplate(const Ref<Object>& heroPos) {
+  if (HeroCount() == 0) {
+    Log::Error("The hero table {0} has no rows, so the level is not set up",
+               HeroInfoExcelData::kPath);
+    return {};
+  }
+  const int index = CurrentHero();
+  const HeroInfo& row = HeroRow(index);
+  std::vector<std::string> without;
+  for (const auto& [name, levels] : {std::pair{"HpArray", &row.HpArray},
+                                     {"ATKArray", &row.ATKArray},
+                                     {"ArmorArray", &row.ArmorArray}}) {
+    if (levels->empty()) without.emplace_back(name);
+  }
+  if (!without.empty()) {
+    Log::Error("Row {0} of the hero table, {1}, has no levels in {2}, so the level is not set up",
+               index, row.Name, Join(without, ", "));
+    return {};
+  }
+  if (!heroPos) {
+    Log::Error("LevelMgr.heroPos is not set, so the level is not set up");
+    return {};
+  }
+  const std::string name = Format("Hero_{0}", index + 1);
+  const Ref<Object> found = ABResourceMgr::Instance()->LoadHero(name);
+  if (!found) Log::Error("There is no hero template {0}, so the level is not set up", name);
+  return found;
+}
+
 Vec3 TilesAhead(int tiles) { return kForward * (kTileLength * static_cast<float>(tiles)); }
 
 }  // namespace
@@ -49,33 +82,58 @@ void LevelMgr::Describe(Schema<LevelMgr>& s) {
   s.Setting("mainLight", &LevelMgr::mainLight);
 }
 
-void LevelMgr::OnFirstFrame() { mainLight->SetLocalRotation(FromEuler(kMenuLightAngles)); }
+void LevelMgr::OnFirstFrame() { TurnLight(kMenuLightAngles); }
 
 void LevelMgr::Init() {
   if (const char* missing = MissingWaves()) {
     Log::Error(missing);
     return;
   }
+  // Looked for before anything is made, so that a level is set up whole or not at all.
+  const Ref<Object> heroTemplate = HeroTemplate(heroPos);
+  if (!heroTemplate) return;
 
   mWaveMonsterAmounts.clear();
   for (const auto& wave : MonsterMgr::Instance()->MonsterCreateData()->MonsterCreateInfos) {
     mWaveMonsterAmounts.push_back(wave.MonsterAmount);
   }
+  MakeGround(GameData::CurGameLevel());
 
-  const int level = GameData::CurGameLevel();
-  const Ref<Object> ground = At(allSceneObjs, level % std::max(Count(allSceneObjs), 1));
-  for (int i = 0; i < Count(mAllSceneObjs); ++i) {
-    At(mAllSceneObjs, i) = Instantiate(ground, Owner());
-    At(mAllSceneObjs, i)->SetPosition(TilesAhead(i));
-  }
-
-  const std::string heroName = Format("Hero_{0}", CurrentHero() + 1);
-  const Ref<Object> heroObject = Instantiate(ABResourceMgr::Instance()->LoadHero(heroName));
+  const Ref<Object> heroObject = Instantiate(heroTemplate);
   heroObject->SetPosition(heroPos->Position());
   hero = heroObject->Get<Hero>();
   hero->Init();
 
-  mainLight->SetLocalRotation(FromEuler(kBattleLightAngles));
+  TurnLight(kBattleLightAngles);
+}
+
+// Without a template the battle goes on over bare ground, and the scroll has nothing to move.
+void LevelMgr::MakeGround(int level) {
+  if (allSceneObjs.empty()) {
+    Log::Error("LevelMgr.allSceneObjs is empty, so the battle is played without ground");
+    return;
+  }
+  const int entry = level % Count(allSceneObjs);
+  const Ref<Object> ground = At(allSceneObjs, entry);
+  if (!ground) {
+    Log::Error("LevelMgr.allSceneObjs[{0}] is not set, so the battle is played without ground",
+               entry);
+    return;
+  }
+  for (int i = 0; i < Count(mAllSceneObjs); ++i) {
+    At(mAllSceneObjs, i) = Instantiate(ground, Owner());
+    At(mAllSceneObjs, i)->SetPosition(TilesAhead(i));
+  }
+}
+
+// Without a light the scene keeps the light it has; that is said once, on the menus or at the
+// start.
+void LevelMgr::TurnLight(Vec3 angles) {
+  if (mainLight) {
+    mainLight->SetLocalRotation(FromEuler(angles));
+  } else if (!std::exchange(mToldOfNoLight, true)) {
+    Log::Error("LevelMgr.mainLight is not set, so the light stays as it is");
+  }
 }
 
 void LevelMgr::LevelProgressGrow() {

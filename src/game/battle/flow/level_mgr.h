@@ -14,8 +14,9 @@ class LevelMgr final : public Singleton_Mono<LevelMgr> {
  public:
   static void Describe(Schema<LevelMgr>& s);
 
-  // After MonsterMgr::Init. Without a wave table it logs an error, and leaves the level with no
-  // ground, no hero and no waves.
+  // After MonsterMgr::Init. Without a wave table, or without what the hero needs, it logs one error
+  // and leaves the level with no ground, no hero and no waves. Without ground or a light, it logs
+  // one and the battle plays without them.
   void Init();
 
   // Counts one kill, towards the current wave whichever wave the monster came with.
@@ -36,6 +37,8 @@ class LevelMgr final : public Singleton_Mono<LevelMgr> {
   float TotalGameTime = 0;  // The battle clock, in seconds. The HUD advances it.
 
  private:
+  void MakeGround(int level);
+  void TurnLight(Vec3 angles);
   void OfferOwedChoice();
   void ShowProgress() const;
   void ScrollGround(float speed);
@@ -45,6 +48,7 @@ class LevelMgr final : public Singleton_Mono<LevelMgr> {
   int mOwedChoices = 0;  // A wave can fall while the choice for an earlier one is still open.
   std::vector<int> mWaveMonsterAmounts;
   std::array<Ref<Object>, 2> mAllSceneObjs;
+  bool mToldOfNoLight = false;
 };
 
 }  // namespace Quarrow

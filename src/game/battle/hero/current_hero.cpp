@@ -54,6 +54,7 @@ int CheckedHeroLevel(int heroIndex) {
 }
 
 const HeroInfo& HeroRow(int heroIndex) { return At(Rows(), heroIndex); }
+int HeroCount() { return Count(Rows()); }
 
 int CurrentHero() { return Remembered().index; }
 int CurrentHeroLevel() { return Remembered().level; }

@@ -18,6 +18,7 @@ int CheckedHeroIndex();               // Of the current hero.
 int CheckedHeroLevel(int heroIndex);  // Within that row's health, attack and armour arrays.
 
 const HeroInfo& HeroRow(int heroIndex);
+int HeroCount();  // Rows in the table: with none, no hero can be set up.
 
 // For the battle's many questions: read again only when the store has changed.
 int CurrentHero();       // Within the table.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/guard.h"
 #include "engine/scene/resources.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/step_timer.h"
@@ -32,6 +33,10 @@ void MonsterMgr::Init() {
   mAvailableShapes = InitializeShapes();
   if (!LoadWaveTable()) return;
   LoadMonsterTemplates();
+  if (!bornPos) {
+    Log::Error("MonsterMgr.bornPos is not set, so no monster comes");
+    return;
+  }
   LoadMonsterCreateWaveInfo();
 }
 
@@ -41,9 +46,14 @@ bool MonsterMgr::LoadWaveTable() {
   mCurMonsterWaveCreateInfo = nullptr;
   mMonsterCreateData =
       Resources::Load<MonsterCreateExcelData>(MonsterCreateExcelData::PathOf(tableNumber));
-  if (!mMonsterCreateData || mMonsterCreateData->MonsterCreateInfos.empty()) {
+  if (!mMonsterCreateData) {
     Log::Error("移动平台：未找到MonsterCreateData{0}.asset文件，请确保已通过Excel/CSV导入数据",
                tableNumber);
+    return false;
+  }
+  if (mMonsterCreateData->MonsterCreateInfos.empty()) {
+    Log::Error("The wave table {0} is there but has no rows, so no monster comes",
+               MonsterCreateExcelData::PathOf(tableNumber));
     return false;
   }
 
@@ -59,11 +69,14 @@ bool MonsterMgr::LoadWaveTable() {
 void MonsterMgr::LoadMonsterTemplates() {
   mMonsterInfoData = Resources::Load<MonsterInfoExcelData>(MonsterInfoExcelData::kPath);
   for (const MonsterInfo& info : mMonsterInfoData->MonsterInfoList) {
-    if (const Ref<Object> found = ABResourceMgr::Instance()->LoadMonster(info.ID, info.Name)) {
-      MonsterDic.emplace(info.ID, found->Get<Monster>());  // Of two rows with one id, the first.
-    } else {
-      Log::Error("ID:{0} rMonster is null", info.ID);
-    }
+    // A row that the bundle cannot even look up is left out like one that it lacks.
+    Guard(this, [&] {
+      if (const Ref<Object> found = ABResourceMgr::Instance()->LoadMonster(info.ID, info.Name)) {
+        MonsterDic.emplace(info.ID, found->Get<Monster>());  // Of two rows with one id, the first.
+      } else {
+        Log::Error("ID:{0} rMonster is null", info.ID);
+      }
+    });
   }
 }
 

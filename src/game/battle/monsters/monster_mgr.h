@@ -23,8 +23,13 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
 
   static void Describe(Schema<MonsterMgr>& s);
 
-  // Loads the current level's waves. Without them it logs an error and idles for the whole battle.
+  // Loads the current level's waves. Without them, or without a place to send them from, it logs
+  // an error and idles for the whole battle.
   void Init();
+
+  // For a level that could not be set up: from now on no monster enters, and the battle is
+  // never won.
+  void StopWaves() { mCurMonsterWaveCreateInfo = nullptr; }
 
   // The level's rows, in wave order, read-only. Empty before Init, and when the table is missing.
   const Asset<const MonsterCreateExcelData>& MonsterCreateData() const {

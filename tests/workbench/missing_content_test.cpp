@@ -1,0 +1,204 @@
+// A battle started without something that it needs, which a designer has emptied or cleared in the
+// inspector: while editing, for the next world, or while playing. The battle plays without it, or
+// opens its screen with nothing to play, whose pause page leads home. Either way one error names
+// what is missing, and nothing is left half made.
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "game/battle/balls/shoot_manager.h"
+#include "game/battle/flow/game_mgr.h"
+#include "game/battle/flow/level_mgr.h"
+#include "game/battle/monsters/monster_mgr.h"
+#include "game/screens/guide/tutorial.h"
+#include "game/services/game_data.h"
+#include "game/services/tables/hero_table.h"
+#include "game/services/tables/monster_table.h"
+#include "support/game/menu_paths.h"
+#include "support/game/on_screen.h"
+#include "support/game/way_out.h"
+#include "support/test_world.h"
+#include "workbench/subject.h"
+
+namespace Quarrow::Workbench {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Mode kModes[] = {Mode::Edit, Mode::Play};
+
+// A world of the draft, on the menus in play mode, and with the tools in any mode.
+std::unique_ptr<TestWorld> Open(Draft& draft, Mode mode) {
+  auto world = std::make_unique<TestWorld>(draft.Begin(mode));
+  GameData::SetGuideIndex(static_cast<int>(GuideStep::Finished));
+  const auto ready = [mode] {
+    return Object::Find(kToolsObject) && (mode == Mode::Edit || IsShown(kStartButton));
+  };
+  EXPECT_TRUE(world->RunUntil(ready, 10));
+  return world;
+}
+
+// A change while editing shows only in the next world, so the battle is started in that one.
+void TapStart(Draft& draft, Mode mode, std::unique_ptr<TestWorld>& world) {
+  if (mode == Mode::Edit) {
+    world.reset();
+    world = Open(draft, Mode::Play);
+  }
+  TapOn(*world, kStartButton);
+  world->RunFor(3);
+}
+
+void Change(Subject&& subject, std::string_view setting, const Node& value) {
+  const Setting* found = subject.description.FindSetting(setting);
+  ASSERT_TRUE(found) << setting;
+  subject.Change(*found, value);
+}
+
+// As typed into a reference's box: an empty one refers to nothing.
+template <class T>
+std::function<void(Draft&)> SetTo(std::string_view setting, std::string_view yaml) {
+  return [=](Draft& draft) {
+    const Ref<T> component = FindFirst<T>();
+    ASSERT_TRUE(component);
+    Change(ComponentSubject(*component, draft), setting, Node::Parse(yaml, "edit"));
+  };
+}
+
+// The rows as they are now, changed by `edit` and given back as the inspector gives the whole list.
+template <class Table, class List>
+std::function<void(Draft&)> RowsOf(std::string path, List Table::*rows, std::string_view list,
+                                   std::function<void(List&)> edit) {
+  return [=](Draft& draft) {
+    List changed = Resources::Load<Table>(path).Get()->*rows;
+    edit(changed);
+    for (const DataAssetKind& kind : DataAssetKinds()) {
+      if (path.starts_with(kind.pathPrefix)) {
+        return Change(AssetSubject(kind, path, draft), list, ToNode(changed));
+      }
+    }
+    FAIL() << "no kind of data asset holds " << path;
+  };
+}
+
+std::function<void(Draft&)> HeroRows(std::function<void(std::vector<HeroInfo>&)> edit) {
+  return RowsOf(HeroInfoExcelData::kPath, &HeroInfoExcelData::HeroInfoList, "HeroInfoList",
+                std::move(edit));
+}
+
+struct Case {
+  std::string what;
+  std::function<void(Draft&)> edit;
+  std::vector<std::string> errors;  // A part of each, in order.
+};
+
+std::string ModeName(Mode mode) { return mode == Mode::Edit ? "editing" : "playing"; }
+
+TEST(MissingContent, WithoutWhatTheHeroOrTheWavesNeedTheBattleScreenOpensEmptyAndLeadsHome) {
+  const std::vector<Case> cases{
+      {"no hero rows",
+       HeroRows([](auto& rows) { rows.clear(); }),
+       {"The hero table Excels/HeroInfoData has no rows"}},
+      {"a hero without levels",
+       HeroRows([](auto& rows) {
+         rows.front().HpArray.clear();
+         rows.front().ArmorArray.clear();
+       }),
+       {"Row 0 of the hero table, Pip, has no levels in HpArray, ArmorArray"}},
+      {"no place for the hero", SetTo<LevelMgr>("heroPos", ""), {"LevelMgr.heroPos is not set"}},
+      {"an emptied wave table",
+       RowsOf(MonsterCreateExcelData::PathOf(1), &MonsterCreateExcelData::MonsterCreateInfos,
+              "MonsterCreateInfos",
+              std::function([](std::vector<MonsterWaveCreateInfo>& rows) { rows.clear(); })),
+       {"The wave table Excels/MonsterCreateData1 is there but has no rows",
+        "MonsterCreateData.MonsterCreateInfos is null or empty in LevelMgr.Init"}}};
+
+  for (const Mode mode : kModes) {
+    for (const auto& [what, edit, errors] : cases) {
+      SCOPED_TRACE(ModeName(mode) + ", " + what);
+      Draft draft;
+      std::unique_ptr<TestWorld> world = Open(draft, mode);
+      edit(draft);
+      TapStart(draft, mode, world);
+
+      EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+      EXPECT_EQ(OpenScreens(), "GamingPanel");
+      const LevelMgr& level = *LevelMgr::Instance();
+      EXPECT_FALSE(level.hero);
+      EXPECT_EQ(level.MaxWaveAmount(), 0);
+      EXPECT_EQ(level.Owner().ChildCount(), 0) << "no ground";
+      EXPECT_TRUE(MonsterMgr::Instance()->AllMonsters().empty());
+      std::vector<testing::Matcher<std::string>> said;
+      for (const std::string& error : errors) said.push_back(HasSubstr(error));
+      EXPECT_THAT(world->TakeErrors(), testing::ElementsAreArray(said));
+
+      TapOn(*world, kPauseButton);
+      world->RunFor(1);
+      TapOn(*world, kHomeButton);
+      world->Step();
+      EXPECT_EQ(OpenScreens(), "BeginPanel MainPanel");
+      EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::None);
+    }
+  }
+}
+
+TEST(MissingContent, WithoutGroundALightOrAPlaceToShootFromTheBattlePlaysWithoutIt) {
+  struct PlaysCase {
+    Case missing;
+    bool hasGround = true, monstersCome = true, heroHoldsBalls = true;
+  };
+  const std::vector<PlaysCase> cases{
+      {.missing = {"no ground templates",
+                   SetTo<LevelMgr>("allSceneObjs", "[]"),
+                   {"LevelMgr.allSceneObjs is empty, so the battle is played without ground"}},
+       .hasGround = false},
+      {.missing = {"a ground template cleared",
+                   SetTo<LevelMgr>("allSceneObjs", "[~, ~]"),
+                   {"LevelMgr.allSceneObjs[0] is not set"}},
+       .hasGround = false},
+      {.missing = {"no light",
+                   SetTo<LevelMgr>("mainLight", ""),
+                   {"LevelMgr.mainLight is not set"}}},
+      {.missing = {"no place for monsters to enter",
+                   SetTo<MonsterMgr>("bornPos", ""),
+                   {"MonsterMgr.bornPos is not set, so no monster comes"}},
+       .monstersCome = false},
+      {.missing = {"no place to shoot from",
+                   SetTo<ShootManager>("shootPos", ""),
+                   {"ShootManager.shootPos is not set, so the hero cannot shoot"}},
+       .heroHoldsBalls = false},
+      // A name with "_" has the bundle read the id as a number. No wave of level 1 names it.
+      {.missing = {"a monster row that names no template",
+                   RowsOf(MonsterInfoExcelData::kPath, &MonsterInfoExcelData::MonsterInfoList,
+                          "MonsterInfoList", std::function([](std::vector<MonsterInfo>& rows) {
+                            rows.push_back({"boss", "Great_Boss"});
+                          })),
+                   {"The id of the monster Great_Boss is no number: boss"}}}};
+
+  for (const Mode mode : kModes) {
+    for (const auto& [missing, hasGround, monstersCome, heroHoldsBalls] : cases) {
+      SCOPED_TRACE(ModeName(mode) + ", " + missing.what);
+      Draft draft;
+      std::unique_ptr<TestWorld> world = Open(draft, mode);
+      missing.edit(draft);
+      TapStart(draft, mode, world);
+
+      EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+      EXPECT_EQ(OpenScreens(), "GamingPanel");
+      const LevelMgr& level = *LevelMgr::Instance();
+      ASSERT_TRUE(level.hero);
+      EXPECT_GT(level.hero->MaxHP(), 0);
+      EXPECT_EQ(level.hero->CurHP(), level.hero->MaxHP());
+      EXPECT_GT(level.MaxWaveAmount(), 0);
+      EXPECT_EQ(level.Owner().ChildCount(), hasGround ? 2 : 0);
+      EXPECT_EQ(MonsterMgr::Instance()->GetAliveMonsterCount() > 0, monstersCome);
+      EXPECT_EQ(ShootManager::Instance()->AllBullets().empty(), !heroHoldsBalls);
+      EXPECT_THAT(world->TakeErrors(), ElementsAre(HasSubstr(missing.errors.front())));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Quarrow::Workbench
