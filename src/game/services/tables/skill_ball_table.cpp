@@ -1,6 +1,12 @@
 #include "game/services/tables/skill_ball_table.h"
 
 namespace Quarrow {
+namespace {
+
+// An offer card shows one pip a level.
+constexpr int kMostLevels = 20;
+
+}  // namespace
 
 void SkillBallInfo::Describe(Schema<SkillBallInfo>& s) {
   s.Setting("ID", &SkillBallInfo::ID);
@@ -9,7 +15,7 @@ void SkillBallInfo::Describe(Schema<SkillBallInfo>& s) {
   s.Setting("Description", &SkillBallInfo::Description);
   s.Setting("Attack", &SkillBallInfo::Attack);
   s.Setting("LevelUpAddValue", &SkillBallInfo::LevelUpAddValue);
-  s.Setting("MaxLevel", &SkillBallInfo::MaxLevel);
+  s.Setting("MaxLevel", &SkillBallInfo::MaxLevel).Limits(1, kMostLevels);
   s.Setting("PreSkillID", &SkillBallInfo::PreSkillID);
   s.Setting("PrefabsName", &SkillBallInfo::PrefabsName);
   s.Setting("LevelValues", &SkillBallInfo::LevelValues);
