@@ -270,13 +270,22 @@ TEST(BadValues, TheGroundStillScrollsUnderTheCameraAtAnyMonsterSpeed) {
 
 // An entry outside the limits in a file fails as any other mistake in it does.
 TEST(BadValues, ContentOutsideTheLimitsIsAnErrorWithFileAndLine) {
+  struct Case {
+    const char *line, *complaint;
+  };
   Draft draft;
   std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
-  world->WriteContent("Prefabs/Shooter.yaml", "# Line 1.\nShootManager: {startBulletNums: 100000}");
-  EXPECT_THAT([] { Resources::LoadTemplate("Prefabs/Shooter"); },
-              testing::ThrowsMessage<ContentError>(
-                  HasSubstr("Prefabs/Shooter.yaml:2: ShootManager.startBulletNums lies from 1 to "
-                            "100, so it cannot be 100000")));
+  for (const auto [line, complaint] :
+       {Case{"ShootManager: {startBulletNums: 100000}",
+             "ShootManager.startBulletNums lies from 1 to 100, so it cannot be 100000"},
+        {"TrailRenderer: {time: 1e30}",
+         "TrailRenderer.time lies from 0 to 10, so it cannot be 1e30"},
+        {"AudioMgr: {maxAmount: 2147483647}", "AudioMgr.maxAmount lies from 0 to 200"}}) {
+    world->WriteContent("Prefabs/Bad.yaml", std::string("# Line 1.\n") + line);
+    EXPECT_THAT([] { Resources::LoadTemplate("Prefabs/Bad"); },
+                testing::ThrowsMessage<ContentError>(
+                    AllOf(HasSubstr("Prefabs/Bad.yaml:2: "), HasSubstr(complaint))));
+  }
   world->WriteContent("Excels/Skills.yaml",
                       "SkillBallInfoList:\n  - {Type: Fire}\n  - {MaxLevel: 0}");
   EXPECT_THAT([] { Resources::Load<SkillBallExcelData>("Excels/Skills"); },
