@@ -5,7 +5,7 @@
 
 #include <cmath>
 #include <functional>
-#include <regex>
+#include <span>
 
 #include "engine/core/text.h"
 #include "engine/graphics/effects/line_renderer.h"
@@ -113,11 +113,20 @@ Entry InComponent(std::string_view setting) {
   return [setting](Draft& draft, const std::string& value) { ChangeIn<T>(draft, setting, value); };
 }
 
-// Into the field of every row of a table.
+// Into a field of every row of a table: the field, or each number of a list.
 Entry InRows(std::string path, std::string_view list, std::string field) {
   return [=](Draft& draft, const std::string& value) {
-    ChangeTable(draft, path, list, [&](const std::string& rows) {
-      return std::regex_replace(rows, std::regex(field + ": [-0-9.e+]+"), field + ": " + value);
+    ChangeTable(draft, path, list, [&](const std::string& yaml) {
+      Node rows = Node::Parse(yaml, "rows");
+      for (Node& row : rows.children) {
+        for (Node& entry : row.children) {
+          if (entry.key != field) continue;
+          for (Node& number : entry.IsScalar() ? std::span(&entry, 1) : entry.children) {
+            number.text = value;
+          }
+        }
+      }
+      return rows.ToYaml();
     });
   };
 }
@@ -158,6 +167,10 @@ TEST(BadValues, EachLimitRefusesWhatLiesOutsideItWithAnErrorAndTheGameGoesOn) {
        "1 to 20",
        InRows("Excels/SkillBallData", "SkillBallInfoList", "MaxLevel"),
        {"0", "-1", "21", "1000", "2147483647", "-2147483648"}},
+      {"SkillBallInfo.LevelValues",
+       "0 to 1000",
+       InRows("Excels/SkillBallData", "SkillBallInfoList", "LevelValues"),
+       {"-1", "1001", "2147483647", "-2147483648"}},
       {"MonsterWaveCreateInfo.MonsterAmount",
        "1 to 1000",
        InRows("Excels/MonsterCreateData1", "MonsterCreateInfos", "MonsterAmount"),
