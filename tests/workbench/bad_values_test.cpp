@@ -21,11 +21,13 @@
 #include "game/services/tables/skill_ball_table.h"
 #include "game/sound/audio_mgr.h"
 #include "support/test_world.h"
+#include "tools/balance/balance_validator.h"
 #include "workbench/subject.h"
 
 namespace Quarrow::Workbench {
 namespace {
 
+using GameCore::Manager::BalanceValidator;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -163,6 +165,14 @@ TEST(BadValues, EachLimitRefusesWhatLiesOutsideItWithAnErrorAndTheGameGoesOn) {
        "0.1 to 100",
        InComponent<MonsterMgr>("monsterMoveSpeed"),
        {"0", "-1", "0.09", "1e30", "-1e30", "3.4e38"}},
+      {"BalanceValidator.baseDPS",
+       "0.01 to 1000000",
+       InComponent<BalanceValidator>("baseDPS"),
+       {"0", "-1", "1e30"}},
+      {"BalanceValidator.dpsGrowthRate",
+       "0.01 to 10",
+       InComponent<BalanceValidator>("dpsGrowthRate"),
+       {"0", "-1"}},
       {"SkillBallInfo.MaxLevel",
        "1 to 20",
        InRows("Excels/SkillBallData", "SkillBallInfoList", "MaxLevel"),
