@@ -16,6 +16,7 @@ void Subject::Change(const Setting& setting, const Node& value) {
   Guard(AsComponent(), [&] {
     // Tried on a spare first, since a list that fails midway is left half read.
     setting.type->read(setting.type->make().get(), value, GetPlace());
+    setting.CheckLimits(description.name, value);
     setting.type->read(setting.In(Writable()), value, GetPlace());
     AfterChange(setting);
   });

@@ -117,7 +117,9 @@ TEST(Playtest, FailsOnALoggedError) {
 TEST(Playtest, GivesUpOnABattleThatStandsStill) {
   GameWorld world;
   world.WriteContent("Excels/MonsterCreateData1.yaml",
-                     "MonsterCreateInfos: [{Level: 1, MonsterAmount: 0, NextWaveTime: 9999}]");
+                     "MonsterCreateInfos: [{Level: 1, MonsterAmount: 1, NextWaveTime: 9999,"
+                     " CreateMonsterId: ['1001'], CreateMonsterCount: [1], CreateMonsterHp: [1],"
+                     " CreateMonsterAttack: [1]}]");
   world.Boot();
   EXPECT_THAT([&] { ScriptedPlayer(world, 1).PlayBattle(); },
               testing::ThrowsMessage<Error>(HasSubstr("stuck")));

@@ -14,8 +14,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
+// The validator reads the counts alone; the amount is any that a table may hold.
 MonsterWaveCreateInfo Row(std::vector<int> counts, std::vector<int> healths) {
-  return {.CreateMonsterId = std::vector<std::string>(counts.size(), "1001"),
+  return {.MonsterAmount = 1,
+          .CreateMonsterId = std::vector<std::string>(counts.size(), "1001"),
           .CreateMonsterCount = counts,
           .CreateMonsterHp = healths};
 }

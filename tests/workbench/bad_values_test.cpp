@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "engine/core/text.h"
 #include "engine/graphics/effects/line_renderer.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/battle/balls/shoot_manager.h"
 #include "game/battle/flow/game_mgr.h"
@@ -16,12 +18,16 @@
 #include "game/battle/visuals/line_dots_painter.h"
 #include "game/screens/choice/choice_items.h"
 #include "game/services/event_center.h"
+#include "game/services/tables/skill_ball_table.h"
+#include "game/sound/audio_mgr.h"
 #include "support/test_world.h"
+#include "tools/balance/balance_validator.h"
 #include "workbench/subject.h"
 
 namespace Quarrow::Workbench {
 namespace {
 
+using GameCore::Manager::BalanceValidator;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -60,13 +66,6 @@ void ChangeTable(Draft& draft, const std::string& path, std::string_view list,
   FAIL() << "no kind of data asset holds " << path;
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 // The battle of the draft's next world, as the start button begins it. While editing, a change
 // only shows in that next world; while playing, in the world where it was made.
 void StartBattle(Draft& draft, Mode mode, std::unique_ptr<TestWorld>& world) {
@@ -80,7 +79,7 @@ void StartBattle(Draft& draft, Mode mode, std::unique_ptr<TestWorld>& world) {
 
 std::string_view ModeName(Mode mode) { return mode == Mode::Edit ? "editing" : "playing"; }
 
-// Runs `body` for each value in each mode, on a fresh draft and its first world.
+// Runs `body` for each value in each mode, on a fresh draft and its first world, until one fails.
 void ForEachModeAndValue(
     std::initializer_list<const char*> values,
     const std::function<void(Draft&, Mode, std::unique_ptr<TestWorld>&, const char*)>& body) {
@@ -90,6 +89,8 @@ void ForEachModeAndValue(
       Draft draft;
       std::unique_ptr<TestWorld> world = Open(draft, mode);
       body(draft, mode, world, value);
+      // A value that fails may have left something that the next would make worse.
+      if (testing::Test::HasFailure()) return;
     }
   }
 }
@@ -106,88 +107,221 @@ float PolylineLength(const std::vector<Vec3>& points) {
   return length;
 }
 
-TEST(BadValues, AnAimLineGetsAThousandDotsAtMostAndReachesTwoHundredUnitsAtMost) {
+// How a designer enters a value of one setting.
+using Entry = std::function<void(Draft&, const std::string& value)>;
+
+template <class T>
+Entry InComponent(std::string_view setting) {
+  return [setting](Draft& draft, const std::string& value) { ChangeIn<T>(draft, setting, value); };
+}
+
+// Into a field of every row of a table: the field, or each number of a list.
+Entry InRows(std::string path, std::string_view list, std::string field) {
+  return [=](Draft& draft, const std::string& value) {
+    ChangeTable(draft, path, list, [&](const std::string& yaml) {
+      Node rows = Node::Parse(yaml, "rows");
+      for (Node& row : rows.children) {
+        for (Node& entry : row.children) {
+          if (entry.key != field) continue;
+          for (Node& number : entry.IsScalar() ? std::span(&entry, 1) : entry.children) {
+            number.text = value;
+          }
+        }
+      }
+      return rows.ToYaml();
+    });
+  };
+}
+
+TEST(BadValues, EachLimitRefusesWhatLiesOutsideItWithAnErrorAndTheGameGoesOn) {
   struct Case {
-    const char* component;
-    const char* setting;
-    const char* value;
+    const char* setting;  // As the error names it.
+    const char* limits;
+    Entry enter;
+    std::vector<const char*> values;
+  };
+  const Case cases[] = {
+      {"AudioMgr.maxAmount",
+       "0 to 200",
+       InComponent<AudioMgr>("maxAmount"),
+       {"-1", "201", "2147483647", "-2147483648"}},
+      {"ShootManager.startBulletNums",
+       "1 to 100",
+       InComponent<ShootManager>("startBulletNums"),
+       {"0", "-1", "101", "100000", "2147483647", "-2147483648"}},
+      {"ShootManager.length",
+       "0 to 200",
+       InComponent<ShootManager>("length"),
+       {"-1", "-24", "200.5", "100000", "1e30", "-1e30", "2147483648", "-2147483648"}},
+      {"ShootManager.maxReflections",
+       "0 to 50",
+       InComponent<ShootManager>("maxReflections"),
+       {"-1", "51", "2147483647", "-2147483648"}},
+      {"LineDotsPainter.spacing",
+       "0.01 to 100",
+       InComponent<LineDotsPainter>("spacing"),
+       {"0", "-1", "1e-30", "100.5", "1e30", "-1e30"}},
+      {"MonsterMgr.monsterMoveSpeed",
+       "0.1 to 100",
+       InComponent<MonsterMgr>("monsterMoveSpeed"),
+       {"0", "-1", "0.09", "1e30", "-1e30", "3.4e38"}},
+      {"BalanceValidator.baseDPS",
+       "0.01 to 1000000",
+       InComponent<BalanceValidator>("baseDPS"),
+       {"0", "-1", "1e30"}},
+      {"BalanceValidator.dpsGrowthRate",
+       "0.01 to 10",
+       InComponent<BalanceValidator>("dpsGrowthRate"),
+       {"0", "-1"}},
+      {"BalanceValidator.heroLevelBonus",
+       "0 to 10",
+       InComponent<BalanceValidator>("heroLevelBonus"),
+       {"-1", "1e30"}},
+      {"BalanceValidator.skillBallSynergyBonus",
+       "0 to 10",
+       InComponent<BalanceValidator>("skillBallSynergyBonus"),
+       {"-1", "1e30"}},
+      {"SkillBallInfo.MaxLevel",
+       "1 to 20",
+       InRows("Excels/SkillBallData", "SkillBallInfoList", "MaxLevel"),
+       {"0", "-1", "21", "1000", "2147483647", "-2147483648"}},
+      {"SkillBallInfo.LevelValues",
+       "0 to 1000",
+       InRows("Excels/SkillBallData", "SkillBallInfoList", "LevelValues"),
+       {"-1", "1001", "2147483647", "-2147483648"}},
+      {"MonsterWaveCreateInfo.MonsterAmount",
+       "1 to 1000",
+       InRows("Excels/MonsterCreateData1", "MonsterCreateInfos", "MonsterAmount"),
+       {"0", "-1", "1001", "2147483647", "-2147483648"}},
   };
   for (const Mode mode : kModes) {
-    for (const auto [component, setting, value] : {Case{"LineDotsPainter", "spacing", "0"},
-                                                   {"LineDotsPainter", "spacing", "-1"},
-                                                   {"LineDotsPainter", "spacing", "1e-30"},
-                                                   {"ShootManager", "length", "1e30"},
-                                                   {"ShootManager", "length", "100000"}}) {
-      SCOPED_TRACE(Format("{0} {1}.{2} = {3}", ModeName(mode), component, setting, value));
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, mode);
+    for (const auto& [setting, limits, enter, values] : cases) {
+      for (const char* value : values) {
+        SCOPED_TRACE(Format("{0} {1} = {2}", ModeName(mode), setting, value));
+        enter(draft, value);
+        // The first that gets through stops the test, before a world is built with it.
+        ASSERT_THAT(world->TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr(Format("{0} lies from {1}", setting, limits)),
+                                      HasSubstr(Format("cannot be {0}", value)))));
+      }
+    }
+
+    // What content gives: 30 sound agents, 5 for music and 10 for hits; 6 balls; a line of 24
+    // units straight ahead; and monsters walking in.
+    StartBattle(draft, mode, world);
+    EXPECT_EQ(Count(FindAll<SoundAgent>()), 45);
+    EXPECT_EQ(Count(ShootManager::Instance()->AllBullets()), 6);
+    world->RunFor(0.1f);
+    const LineRenderer& line = *ShootManager::Instance()->Owner().Get<LineRenderer>();
+    EXPECT_NEAR(PolylineLength(line.points), 24, 1e-3f);
+    world->RunFor(1);
+    EXPECT_FALSE(MonsterMgr::Instance()->AllMonsters().empty());
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  }
+}
+
+TEST(BadValues, AnAimLineReachesTwoHundredUnitsAtMostAndGetsAThousandDotsAtMost) {
+  // The longest line that the limits allow, at the least spacing, would want 20,000 dots.
+  for (const Mode mode : kModes) {
+    SCOPED_TRACE(ModeName(mode));
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, mode);
+    ChangeIn<LineDotsPainter>(draft, "spacing", "0.01");
+    ChangeIn<ShootManager>(draft, "length", "200");
+    // While editing, the painter lays the dots of the line as it stands in the scene.
+    if (mode == Mode::Edit) {
+      world->Step();
+      EXPECT_LE(ShownChildren(*Object::Find("Dots_ShootManager")), 1000);
+    }
+    StartBattle(draft, mode, world);
+    world->RunFor(0.1f);
+
+    // The battle shows the aim line, straight ahead, from its start.
+    const LineRenderer& line = *ShootManager::Instance()->Owner().Get<LineRenderer>();
+    EXPECT_NEAR(PolylineLength(line.points), 200, 1e-2f);
+    const Ref<Object> dots = Object::Find("Dots_ShootManager");
+    ASSERT_TRUE(dots);
+    EXPECT_EQ(ShownChildren(*dots), 1000);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  }
+}
+
+TEST(BadValues, AnOfferCardShowsTwentyLevelsAtMost) {
+  struct Case {
+    const char* maxLevel;
+    int pips;
+  };
+  // A top level beyond the limits is refused, and the cards keep the five of the shipped rows.
+  for (const Mode mode : kModes) {
+    for (const auto [maxLevel, pips] : {Case{"20", 20}, {"1000", 5}, {"2147483647", 5}}) {
+      SCOPED_TRACE(Format("{0} at {1}", ModeName(mode), maxLevel));
       Draft draft;
       std::unique_ptr<TestWorld> world = Open(draft, mode);
-      if (std::string_view(component) == "LineDotsPainter") {
-        ChangeIn<LineDotsPainter>(draft, setting, value);
-      } else {
-        ChangeIn<ShootManager>(draft, setting, value);
-      }
-      // While editing, the painter lays the dots of the line as it stands in the scene.
-      if (mode == Mode::Edit) {
-        world->Step();
-        EXPECT_LE(ShownChildren(*Object::Find("Dots_ShootManager")), 1000);
-      }
+      InRows("Excels/SkillBallData", "SkillBallInfoList", "MaxLevel")(draft, maxLevel);
+      world->TakeErrors();
       StartBattle(draft, mode, world);
-      world->RunFor(0.1f);
+      EventCenter::Broadcast(GameEventType::TriggerChooseCard);
+      world->Step();
 
-      // The battle shows the aim line, straight ahead, from its start.
-      const LineRenderer& line = *ShootManager::Instance()->Owner().Get<LineRenderer>();
-      const Ref<Object> dots = Object::Find("Dots_ShootManager");
-      ASSERT_TRUE(dots);
-      if (std::string_view(setting) == "spacing") {
-        EXPECT_NEAR(PolylineLength(line.points), 24, 1e-3f);  // The shipped length.
-        EXPECT_EQ(ShownChildren(*dots), 1000);
-      } else {
-        EXPECT_NEAR(PolylineLength(line.points), 200, 1e-2f);
-        EXPECT_EQ(ShownChildren(*dots), 400);  // At the shipped spacing of half a unit.
+      const std::vector<Ref<ChooseObj>> cards = FindAll<ChooseObj>();
+      ASSERT_EQ(Count(cards), 3);
+      for (const Ref<ChooseObj>& card : cards) {
+        // The first to fail stops the test, where a card with more pips could hang it.
+        ASSERT_EQ(card->showLevelParent->ChildCount(), pips);
+        EXPECT_EQ(ShownChildren(*card->showLevelParent), pips);
       }
     }
   }
 }
 
-TEST(BadValues, AnOfferCardShowsTwentyLevelsAtMost) {
-  // The first fails at once where the second would hang.
+TEST(BadValues, TheGroundStillScrollsUnderTheCameraAtAnyMonsterSpeed) {
+  // The fastest that the limits allow, and two beyond them, which leave the shipped speed.
   ForEachModeAndValue(
-      {"1000", "2147483647"},
-      [](Draft& draft, Mode mode, std::unique_ptr<TestWorld>& world, const char* maxLevel) {
-        ChangeTable(draft, "Excels/SkillBallData", "SkillBallInfoList", [&](std::string rows) {
-          return ReplaceAll(std::move(rows), "MaxLevel: 5", std::string("MaxLevel: ") + maxLevel);
-        });
+      {"100", "1e30", "3.4e38"},
+      [](Draft& draft, Mode mode, std::unique_ptr<TestWorld>& world, const char* speed) {
+        ChangeIn<MonsterMgr>(draft, "monsterMoveSpeed", speed);
+        world->TakeErrors();
         StartBattle(draft, mode, world);
-        EventCenter::Broadcast(GameEventType::TriggerChooseCard);
-        world->Step();
+        const Object& ground = LevelMgr::Instance()->Owner();
+        const float before = ground.Position().z;
+        world->RunFor(1);
 
-        const std::vector<Ref<ChooseObj>> cards = FindAll<ChooseObj>();
-        ASSERT_EQ(Count(cards), 3);
-        for (const Ref<ChooseObj>& card : cards) {
-          ASSERT_EQ(card->showLevelParent->ChildCount(), 20);
-          EXPECT_EQ(ShownChildren(*card->showLevelParent), 20);
+        const float moved = ground.Position().z - before;
+        EXPECT_TRUE(std::isfinite(moved));
+        EXPECT_NE(moved, 0);
+        ASSERT_EQ(ground.ChildCount(), 2);
+        for (int tile = 0; tile < 2; ++tile) {
+          // Two tiles of 38 units, leapfrogging so that one always lies under the hero.
+          EXPECT_LT(std::abs(ground.Child(tile).Position().z), 2 * 38.f);
         }
       });
 }
 
-TEST(BadValues, TheGroundStillScrollsUnderTheCameraAtAnyMonsterSpeed) {
-  ForEachModeAndValue({"1e30", "3.4e38"}, [](Draft& draft, Mode mode,
-                                             std::unique_ptr<TestWorld>& world, const char* speed) {
-    ChangeIn<MonsterMgr>(draft, "monsterMoveSpeed", speed);
-    StartBattle(draft, mode, world);
-    const Object& ground = LevelMgr::Instance()->Owner();
-    const float before = ground.Position().z;
-    world->RunFor(1);
-
-    const float moved = ground.Position().z - before;
-    EXPECT_TRUE(std::isfinite(moved));
-    EXPECT_NE(moved, 0);
-    ASSERT_EQ(ground.ChildCount(), 2);
-    for (int tile = 0; tile < 2; ++tile) {
-      // Two tiles of 38 units, leapfrogging so that one always lies under the hero.
-      EXPECT_LT(std::abs(ground.Child(tile).Position().z), 2 * 38.f);
-    }
-  });
+// An entry outside the limits in a file fails as any other mistake in it does.
+TEST(BadValues, ContentOutsideTheLimitsIsAnErrorWithFileAndLine) {
+  struct Case {
+    const char *line, *complaint;
+  };
+  Draft draft;
+  std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+  for (const auto [line, complaint] :
+       {Case{"ShootManager: {startBulletNums: 100000}",
+             "ShootManager.startBulletNums lies from 1 to 100, so it cannot be 100000"},
+        {"TrailRenderer: {time: 1e30}",
+         "TrailRenderer.time lies from 0 to 10, so it cannot be 1e30"},
+        {"AudioMgr: {maxAmount: 2147483647}", "AudioMgr.maxAmount lies from 0 to 200"}}) {
+    world->WriteContent("Prefabs/Bad.yaml", std::string("# Line 1.\n") + line);
+    EXPECT_THAT([] { Resources::LoadTemplate("Prefabs/Bad"); },
+                testing::ThrowsMessage<ContentError>(
+                    AllOf(HasSubstr("Prefabs/Bad.yaml:2: "), HasSubstr(complaint))));
+  }
+  world->WriteContent("Excels/Skills.yaml",
+                      "SkillBallInfoList:\n  - {Type: Fire}\n  - {MaxLevel: 0}");
+  EXPECT_THAT([] { Resources::Load<SkillBallExcelData>("Excels/Skills"); },
+              testing::ThrowsMessage<ContentError>(
+                  HasSubstr("Excels/Skills.yaml:3: SkillBallInfo.MaxLevel lies from 1 to 20")));
 }
 
 TEST(BadValues, AWaveNamesAnUnknownMonsterOnceAndLeavesItsCellsEmpty) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/text.h"
+
 namespace Quarrow {
 namespace {
 
@@ -21,6 +23,28 @@ Setting& Setting::Tooltip(std::string_view text) {
 Setting& Setting::Range(float min, float max) {
   range = Bounds{min, max};
   return *this;
+}
+
+Setting& Setting::Limits(float min, float max) {
+  using Kind = ValueType::Kind;
+  const ValueType* numbers = type->kind == Kind::List ? type->element : type;
+  if (numbers->kind != Kind::Int && numbers->kind != Kind::Float && numbers->kind != Kind::Vector) {
+    throw Error(Format("{0} holds no numbers, so it cannot have limits", name));
+  }
+  limits = Bounds{min, max};
+  return *this;
+}
+
+void Setting::CheckLimits(std::string_view owner, const Node& value) const {
+  if (!limits) return;
+  if (!value.IsScalar()) {
+    for (const Node& item : value.children) CheckLimits(owner, item);
+    return;
+  }
+  const std::optional<float> number = ParseFloat(value.text);
+  if (number && *number >= limits->min && *number <= limits->max) return;
+  throw Error(Format("{0}.{1} lies from {2} to {3}, so it cannot be {4}", owner, name, limits->min,
+                     limits->max, value.text));
 }
 
 const Setting* Description::FindSetting(std::string_view wanted) const {

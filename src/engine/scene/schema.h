@@ -4,6 +4,7 @@
 //   void Door::Describe(Schema<Door>& s) {
 //     s.Header("Motion");
 //     s.Setting("speed", &Door::speed).Tooltip("Units a second").Range(0, 10);
+//     s.Setting("panes", &Door::panes).Limits(1, 12);
 //     s.Operation("Open", &Door::Open);
 //     s.Command("Slam", &Door::Slam);
 //   }
@@ -33,6 +34,14 @@ struct Setting {
   Setting& Tooltip(std::string_view text);
   Setting& Range(float min, float max);  // What the workbench offers; it clamps nothing.
 
+  // What the setting may hold, both ends included: content that holds anything else fails to load,
+  // and the workbench refuses it. For a list or a vector, each of its numbers. Only for numbers.
+  Setting& Limits(float min, float max);
+
+  // Raises, naming the setting as a setting of `owner`, when a number in `value` lies outside the
+  // limits. `value` is one that the setting's type has read.
+  void CheckLimits(std::string_view owner, const Node& value) const;
+
   void* In(void* owner) const { return static_cast<char*>(owner) + offset; }
   const void* In(const void* owner) const { return static_cast<const char*>(owner) + offset; }
 
@@ -42,6 +51,7 @@ struct Setting {
   std::string_view header;
   std::string_view tooltip;
   std::optional<Bounds> range;
+  std::optional<Bounds> limits;
 };
 
 // Something that content or a designer can have a component do.

@@ -105,6 +105,11 @@ void Detail::ReadRecord(void* record, const Description& fields, const Node& nod
     const Setting* setting = fields.FindSetting(entry.key);
     if (!setting) entry.Fail(Format("{0} has no setting '{1}'", fields.name, entry.key));
     setting->type->read(setting->In(record), entry, place);
+    try {
+      setting->CheckLimits(fields.name, entry);
+    } catch (const Error& failure) {
+      entry.Fail(failure.what());
+    }
   }
 }
 

@@ -26,6 +26,9 @@ constexpr std::array<TypeWords, 5> kTypeWords{
      {"HeroUpgrade", "英雄升级", EAudioType::HeroUpgrade},
      {"TalentUnlock", "天赋解锁", EAudioType::TalentUnlock}}};
 
+// Each is an object that lives as long as the manager.
+constexpr int kMostAgents = 200;
+
 // A paused loop comes round again once it resumes, so it still counts.
 bool IsInUse(const SoundAgent& agent) { return agent.IsPlaying() || agent.IsLooping(); }
 
@@ -34,7 +37,7 @@ bool IsInUse(const SoundAgent& agent) { return agent.IsPlaying() || agent.IsLoop
 void AudioMgr::Describe(Schema<AudioMgr>& s) {
   s.Include<Singleton_Mono>();
   s.Setting("allAudioClips", &AudioMgr::allAudioClips).Tooltip("按音频类型排列；可以有空项");
-  s.Setting("maxAmount", &AudioMgr::maxAmount).Tooltip("音效代理的数量");
+  s.Setting("maxAmount", &AudioMgr::maxAmount).Tooltip("音效代理的数量").Limits(0, kMostAgents);
   s.Setting("mSoundAgentPrefab", &AudioMgr::mSoundAgentPrefab);
   s.Setting("minVolume", &AudioMgr::minVolume);
   s.Setting("volumeDecayPerSound", &AudioMgr::volumeDecayPerSound);

@@ -20,6 +20,13 @@ constexpr int kFirstLateWave = 5;
 constexpr float kLateFactor = 1.5f;
 constexpr float kLateFactorStep = 0.2f;
 
+// What a designer may set in the model.
+constexpr float kLeastDamage = 0.01f;
+constexpr float kMostDamage = 1e6f;
+constexpr float kLeastGrowth = 0.01f;
+constexpr float kMostGrowth = 10;
+constexpr float kMostBonus = 10;
+
 // Of the expected damage, from one wave to the next.
 constexpr float kFastestGrowth = 2.5f;
 constexpr float kSlowestGrowth = 1.2f;
@@ -62,10 +69,19 @@ void BalanceValidator::Describe(Schema<BalanceValidator>& s) {
   s.Setting("idealBalanceRatioMax", &Self::idealBalanceRatioMax)
       .Tooltip("同样是预估战斗时间，用自己的界限评判：高于此值怪物过于强硬");
   s.Header("玩家伤害预估参数");
-  s.Setting("baseDPS", &Self::baseDPS).Tooltip("每秒伤害，未计任何增长和加成");
-  s.Setting("dpsGrowthRate", &Self::dpsGrowthRate).Tooltip("每过一波的伤害增长倍数");
-  s.Setting("heroLevelBonus", &Self::heroLevelBonus).Tooltip("每两波加一次，到第三十波为止");
-  s.Setting("skillBallSynergyBonus", &Self::skillBallSynergyBonus).Tooltip("第五波之后每波加一次");
+  // A wave's battle time is its health divided by the damage, so the damage never reaches 0.
+  s.Setting("baseDPS", &Self::baseDPS)
+      .Tooltip("每秒伤害，未计任何增长和加成")
+      .Limits(kLeastDamage, kMostDamage);
+  s.Setting("dpsGrowthRate", &Self::dpsGrowthRate)
+      .Tooltip("每过一波的伤害增长倍数")
+      .Limits(kLeastGrowth, kMostGrowth);
+  s.Setting("heroLevelBonus", &Self::heroLevelBonus)
+      .Tooltip("每两波加一次，到第三十波为止")
+      .Limits(0, kMostBonus);
+  s.Setting("skillBallSynergyBonus", &Self::skillBallSynergyBonus)
+      .Tooltip("第五波之后每波加一次")
+      .Limits(0, kMostBonus);
   s.Command("验证关卡1平衡", &Self::ValidateLevel1);
   s.Command("验证关卡2平衡", &Self::ValidateLevel2);
   s.Command("验证关卡3平衡", &Self::ValidateLevel3);

@@ -23,11 +23,21 @@ constexpr int kSummaryFields = 3;
 
 bool EditValue(const Setting& setting, Node& value);
 
+// The tooltip, and the limits below it.
 void ShowTooltip(const Setting& setting) {
-  if (!setting.tooltip.empty() && ImGui::IsItemHovered()) {
-    ImGui::SetTooltip("%s", std::string(setting.tooltip).c_str());
+  if (!ImGui::IsItemHovered()) return;
+  std::vector<std::string> lines;
+  if (!setting.tooltip.empty()) lines.emplace_back(setting.tooltip);
+  if (const Range& limits = setting.limits) {
+    lines.push_back(Format("可取 {0} 到 {1}", limits->min, limits->max));
   }
+  if (!lines.empty()) ImGui::SetTooltip("%s", Join(lines, "\n").c_str());
 }
+
+// A drag stays within the limits, and so does a number typed into it. A drag whose least is not
+// below its most has none.
+constexpr ImGuiSliderFlags kWithinLimits = ImGuiSliderFlags_AlwaysClamp;
+constexpr Setting::Bounds kNoLimits{0, 0};
 
 // A value that has overflowed while playing shows as zero.
 float NumberIn(const Node& node) { return ParseFloat(node.text).value_or(0); }
@@ -43,27 +53,36 @@ bool EditBool(Node& value) {
   return StoreIf(ImGui::Checkbox("##", &on), on, value);
 }
 
-bool EditInt(Node& value, const Range& range) {
+// A slider over what the setting offers, or else a drag within its limits.
+bool EditInt(Node& value, const Setting& setting) {
   int number = ReadAs<int>(value);
+  const Range& range = setting.range;
+  const auto [least, most] = setting.limits.value_or(kNoLimits);
   const bool changed =
       range ? ImGui::SliderInt("##", &number, RoundToInt(range->min), RoundToInt(range->max))
-            : ImGui::DragInt("##", &number, kIntPerPixel);
+            : ImGui::DragInt("##", &number, kIntPerPixel, RoundToInt(least), RoundToInt(most), "%d",
+                             kWithinLimits);
   return StoreIf(changed, number, value);
 }
 
-bool EditFloat(Node& value, const Range& range) {
+bool EditFloat(Node& value, const Setting& setting) {
   float number = NumberIn(value);
+  const Range& range = setting.range;
+  const auto [least, most] = setting.limits.value_or(kNoLimits);
   const bool changed = range
                            ? ImGui::SliderFloat("##", &number, range->min, range->max, kFloatFormat)
-                           : ImGui::DragFloat("##", &number, kFloatPerPixel, 0, 0, kFloatFormat);
+                           : ImGui::DragFloat("##", &number, kFloatPerPixel, least, most,
+                                              kFloatFormat, kWithinLimits);
   return StoreIf(changed, number, value);
 }
 
-bool EditVector(Node& value) {
+bool EditVector(Node& value, const Range& limits) {
   std::vector<float> axes;
   for (const Node& axis : value.Items()) axes.push_back(NumberIn(axis));
-  const bool changed = ImGui::DragScalarN("##", ImGuiDataType_Float, axes.data(), Count(axes),
-                                          kFloatPerPixel, nullptr, nullptr, kFloatFormat);
+  const bool changed =
+      ImGui::DragScalarN("##", ImGuiDataType_Float, axes.data(), Count(axes), kFloatPerPixel,
+                         limits ? &limits->min : nullptr, limits ? &limits->max : nullptr,
+                         kFloatFormat, kWithinLimits);
   return StoreIf(changed, axes, value);
 }
 
@@ -117,6 +136,20 @@ bool EditAsYaml(Node& value, std::string_view name) {
   return changed;
 }
 
+// A new row's defaults moved to the nearest limit of each field that has limits, so that the row
+// can be added before it is filled in.
+Node NewItem(const ValueType& element) {
+  Node item = element.write(element.make().get(), {});
+  if (!element.fields) return item;
+  for (Node& number : item.children) {
+    const Setting* field = element.fields->FindSetting(number.key);
+    if (!field || !field->limits || !number.IsScalar()) continue;
+    const float within = std::clamp(NumberIn(number), field->limits->min, field->limits->max);
+    number.text = field->type->kind == Kind::Int ? ToText(RoundToInt(within)) : ToText(within);
+  }
+  return item;
+}
+
 bool EditItems(const Setting& list, Node& value) {
   const ValueType& element = *list.type->element;
   bool changed = false;
@@ -126,13 +159,15 @@ bool EditItems(const Setting& list, Node& value) {
     ImGui::PushID(i);
     if (ImGui::Button("×")) removed = i;
     ImGui::SameLine();
-    changed |= EditValue({.name = name, .type = &element, .range = list.range}, value.children[i]);
+    changed |=
+        EditValue({.name = name, .type = &element, .range = list.range, .limits = list.limits},
+                  value.children[i]);
     ImGui::PopID();
   }
   if (removed) value.children.erase(value.children.begin() + *removed);
 
   const bool added = ImGui::Button("添加");
-  if (added) value.Add({}, element.write(element.make().get(), {}));
+  if (added) value.Add({}, NewItem(element));
   return changed || removed || added;
 }
 
@@ -184,13 +219,13 @@ bool EditValue(const Setting& setting, Node& value) {
     case Kind::Bool:
       return EditBool(value);
     case Kind::Int:
-      return EditInt(value, setting.range);
+      return EditInt(value, setting);
     case Kind::Float:
-      return EditFloat(value, setting.range);
+      return EditFloat(value, setting);
     case Kind::Text:
       return EditText(value.text);
     case Kind::Vector:
-      return EditVector(value);
+      return EditVector(value, setting.limits);
     case Kind::Color:
       return EditColor(value);
     case Kind::Enum:

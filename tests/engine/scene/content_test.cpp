@@ -23,14 +23,19 @@ struct Recipe : Resource {
 };
 
 struct Leash {
-  static void Describe(Schema<Leash>& s) { s.Setting("to", &Leash::to); }
+  static void Describe(Schema<Leash>& s) {
+    s.Setting("to", &Leash::to);
+    s.Setting("slack", &Leash::slack).Limits(0, 10);
+  }
   Ref<Object> to;
+  float slack = 1;
 };
 
 struct Pet final : Component {
   static void Describe(Schema<Pet>& s) {
     s.Setting("mood", &Pet::mood);
     s.Setting("weight", &Pet::weight);
+    s.Setting("legs", &Pet::legs).Limits(0, 4);
     s.Setting("coat", &Pet::coat);
     s.Setting("meal", &Pet::meal);
     s.Setting("pal", &Pet::pal);
@@ -56,6 +61,7 @@ struct Pet final : Component {
 
   Mood mood = Mood::Calm;
   float weight = 1;
+  int legs = 4;
   Color coat;
   Asset<Recipe> meal;
   Ref<Pet> pal;
@@ -248,6 +254,9 @@ TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
            {"{tag: a, tag: b}", "twice"},
            {"children: &again [*again]", "too deep"},
            {"Pet: {weight: [}", ""},
+           {"Pet: {legs: 5}", "Pet.legs lies from 0 to 4, so it cannot be 5"},
+           {"Pet: {legs: -2147483648}", "Pet.legs lies from 0 to 4"},
+           {"Pet: {leashes: [{slack: 2}, {slack: -1e30}]}", "Leash.slack lies from 0 to 10"},
        }) {
     world.WriteContent("Bad.yaml", std::string("# Line 1.\n") + line);
     EXPECT_THAT([] { Resources::LoadTemplate("Bad"); },

@@ -4,9 +4,17 @@
 #include "engine/scene/world.h"
 
 namespace Quarrow {
+namespace {
+
+// A moving trail keeps a position for each frame of this time, and draws them all in every frame.
+constexpr float kLongestTime = 10;
+
+}  // namespace
 
 void TrailRenderer::Describe(Schema<TrailRenderer>& s) {
-  s.Setting("time", &TrailRenderer::time).Tooltip("一个位置留在拖尾中的秒数");
+  s.Setting("time", &TrailRenderer::time)
+      .Tooltip("一个位置留在拖尾中的秒数")
+      .Limits(0, kLongestTime);
   s.Setting("minDistance", &TrailRenderer::minDistance);
   s.Setting("startWidth", &TrailRenderer::startWidth);
   s.Setting("endWidth", &TrailRenderer::endWidth);

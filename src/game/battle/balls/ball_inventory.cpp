@@ -1,7 +1,6 @@
 #include "game/battle/balls/ball_inventory.h"
 
 #include <algorithm>
-#include <bitset>
 
 #include "engine/core/lists.h"
 #include "game/battle/hero/hero2_skill_manager.h"
@@ -44,7 +43,7 @@ void BallInventory::GetBullet(const std::vector<BulletType>& bulletTypes, int le
   ball->SetBulletLevel(level);
   mCurrentBullets.push_back(ball);
   mAllBullets.push_back(ball);
-  CountElements();
+  CountIn(*ball);
   ball->Owner().SetActive(false);
   OfferForMixing(ball);
   PlayerSkillCheck(bulletTypes);
@@ -102,14 +101,16 @@ void BallInventory::SetAllBullets(Balls balls) {
 }
 
 void BallInventory::CountElements() {
-  mElementBalls = CountWhere(mAllBullets, [](const BaseBullet& ball) { return ball.HasElement(); });
-  std::bitset<kBulletTypeCount> families;
-  for (const Ref<BaseBullet> ball : mAllBullets) {
-    for (const BulletType type : ball->currentBulletType) {
-      if (IsElemental(type)) families.set(static_cast<int>(BaseFormOf(type)));
-    }
+  mElementBalls = 0;
+  mElementFamilies.reset();
+  for (const Ref<BaseBullet> ball : mAllBullets) CountIn(*ball);
+}
+
+void BallInventory::CountIn(const BaseBullet& ball) {
+  mElementBalls += ball.HasElement();
+  for (const BulletType type : ball.currentBulletType) {
+    if (IsElemental(type)) mElementFamilies.set(static_cast<int>(BaseFormOf(type)));
   }
-  mElementFamilies = static_cast<int>(families.count());
 }
 
 int BallInventory::GetNonNormalBulletCount() const { return CountWhere(mAllBullets, IsSpecial); }

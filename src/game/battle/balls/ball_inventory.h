@@ -1,6 +1,7 @@
 // The balls that the player owns in one battle, and the queue that they wait in between shots.
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 #include "game/battle/balls/base_bullet.h"
@@ -37,7 +38,7 @@ class BallInventory {
   int GetBulletLevel(BulletType bulletType) const;  // Of the newest such ball; 0 for none.
   // The owned balls that carry an element, and the families among them: 0 to 4.
   int GerElementBulletCount() const { return mElementBalls; }
-  int GetElementSkillTypeCount() const { return mElementFamilies; }
+  int GetElementSkillTypeCount() const { return static_cast<int>(mElementFamilies.count()); }
   int GetNonNormalBulletCount() const;
   int GetAvailableForMixBulletCount();
   void CleanupCanMixBullets();
@@ -51,12 +52,13 @@ class BallInventory {
  private:
   void PlayerSkillCheck(const std::vector<BulletType>& bulletTypes);
   void CountElements();
+  void CountIn(const BaseBullet& ball);  // Adds a new ball to the counts.
 
   Balls mCurrentBullets, mAllBullets, mCanMixBullets;
 
   // Every hit asks for these, so they are counted when the balls change.
   int mElementBalls = 0;
-  int mElementFamilies = 0;
+  std::bitset<kBulletTypeCount> mElementFamilies;  // By base element.
 };
 
 }  // namespace Quarrow

@@ -31,6 +31,10 @@ constexpr float kCloneScatter = 0.7f;
 
 // Far beyond anything the camera shows; a longer line would only pile up dots out of sight.
 constexpr float kLongestAimLine = 200;
+constexpr int kMostAimSegments = 50;
+
+// Every ball is an object of its own, for the whole battle.
+constexpr int kMostStartingBalls = 100;
 
 }  // namespace
 
@@ -41,10 +45,14 @@ void ShootManager::Describe(Schema<ShootManager>& s) {
   s.Setting("shootPos", &ShootManager::shootPos)
       .Tooltip("球出发和返回的位置；它的前方轴是最初的瞄准方向");
   s.Setting("shootDelay", &ShootManager::shootDelay).Tooltip("两次发射之间的秒数");
-  s.Setting("startBulletNums", &ShootManager::startBulletNums);
+  s.Setting("startBulletNums", &ShootManager::startBulletNums)
+      .Tooltip("开战时给的普通球数")
+      .Limits(1, kMostStartingBalls);
   s.Header("瞄准线");
-  s.Setting("length", &ShootManager::length).Tooltip("所有线段的总长；超过 200 时按 200 算");
-  s.Setting("maxReflections", &ShootManager::maxReflections);
+  s.Setting("length", &ShootManager::length).Tooltip("所有线段的总长").Limits(0, kLongestAimLine);
+  s.Setting("maxReflections", &ShootManager::maxReflections)
+      .Tooltip("瞄准线最多的线段数")
+      .Limits(0, kMostAimSegments);
   s.Header("层");
   s.Setting("reflectMask", &ShootManager::reflectMask).Tooltip("两侧的墙");
   s.Setting("monsterMask", &ShootManager::monsterMask);
@@ -125,7 +133,7 @@ void ShootManager::ReadPointer() {
 
 void ShootManager::DrawReflectedLine(Vec3 direction) {
   Vec3 origin = shootPos->Position();
-  float remaining = std::min(length, kLongestAimLine);
+  float remaining = length;
   std::vector<Vec3>& points = lineRenderer->points;
   points.assign(1, origin);
   for (int cast = 0; cast < maxReflections; ++cast) {

@@ -19,10 +19,6 @@ namespace {
 
 constexpr float kTileLength = 38;
 
-// Fifty times the walking speed of a battle, and far faster than the eye can follow; at that pace
-// the count of tiles passed would take decades of play to leave an int.
-constexpr float kFastestGround = 100;
-
 constexpr Vec3 kMenuLightAngles{0, -30, 0};
 constexpr Vec3 kBattleLightAngles{80, -30, 0};
 
@@ -182,7 +178,7 @@ void LevelMgr::OnFixedStep() {
   // Without ground, Init has already said what is missing.
   if (!GameMgr::IsGaming() || !mAllSceneObjs.front()) return;
   if (const Ref<MonsterMgr> spawner = MonsterMgr::Instance()) {
-    ScrollGround(std::clamp(spawner->monsterMoveSpeed, -kFastestGround, kFastestGround));
+    ScrollGround(spawner->monsterMoveSpeed);
   } else {
     Log::Error("MonsterMgr.Instance is null in LevelMgr.OnFixedStep");
   }

@@ -17,13 +17,18 @@ namespace {
 
 constexpr int kWideLaneWidth = 6;
 
+// Slower, a battle would seem to stand; faster, the ground and the rows could not keep up.
+constexpr float kSlowestMonsters = 0.1f;
+constexpr float kFastestMonsters = 100;
+
 }  // namespace
 
 void MonsterMgr::Describe(Schema<MonsterMgr>& s) {
   s.Include<Singleton_Mono>();
   s.Setting("bornPos", &MonsterMgr::bornPos).Tooltip("只用它的 z，取整数");
   s.Setting("monsterMoveSpeed", &MonsterMgr::monsterMoveSpeed)
-      .Tooltip("每秒移动的单位数；也是每秒前进的行数和地面的速度；地面最快按每秒 100 算");
+      .Tooltip("每秒移动的单位数；也是每秒前进的行数和地面的速度")
+      .Limits(kSlowestMonsters, kFastestMonsters);
   s.Setting("DebuffEff", &MonsterMgr::DebuffEff).Tooltip("状态效果的视觉表现");
   s.Command("投放录制用的怪物", &MonsterMgr::GenerateRandomMonsterForRecording);
 }

@@ -19,6 +19,8 @@ constexpr float kLeastLength = 0.00001f;
 // However small the spacing or long the line, a line gets no more dots than this; they then spread
 // evenly over it, further apart than the spacing asks.
 constexpr int kMostDotsPerLine = 1000;
+constexpr float kLeastSpacing = 0.01f;
+constexpr float kMostSpacing = 100;
 
 bool IsContainer(const Object& object) { return object.Name().starts_with(kContainerPrefix); }
 bool IsEditing() { return World::Current().Setup().editing; }
@@ -78,7 +80,8 @@ void LineDotsPainter::Describe(Schema<LineDotsPainter>& s) {
   s.Setting("sortingOrder", &Self::sortingOrder);
   s.Setting("dotColor", &Self::dotColor);
   s.Setting("spacing", &Self::spacing)
-      .Tooltip("相邻点之间的距离，按世界单位计；每条线最多 1000 个点");
+      .Tooltip("相邻点之间的距离，按世界单位计；线很长时点会更稀")
+      .Limits(kLeastSpacing, kMostSpacing);
   s.Setting("extraEdgePadding", &Self::extraEdgePadding).Tooltip("两端留空的距离");
   s.Header("呼吸");
   s.Setting("dotDiameterRange", &Self::dotDiameterRange).Tooltip("最小值和最大值");

@@ -12,9 +12,6 @@ namespace {
 
 constexpr int kMaxLevelWithoutRow = 5;
 
-// More than a card can hold: a row that claims more levels shows this many, lit up to its level.
-constexpr int kMostPips = 20;
-
 Asset<Sprite> MixIcon() { return Resources::Load<Sprite>("ElementIcon/Mix"); }
 
 }  // namespace
@@ -36,7 +33,7 @@ void ChooseObj::Init(BulletType type, std::string_view descStr, int level) {
   if (nameText) nameText->SetText(skills.GetTypeName(type));
 
   const SkillBallInfo* row = skills.GetSkillInfoByType(type);
-  ShowLevel(level, std::min(row ? row->MaxLevel : kMaxLevelWithoutRow, kMostPips));
+  ShowLevel(level, row ? row->MaxLevel : kMaxLevelWithoutRow);
 
   const bool isMix = type == BulletType::Normal;
   if (const Asset<Sprite> sprite = isMix ? MixIcon() : ShootManager::GetElementIcon(type)) {

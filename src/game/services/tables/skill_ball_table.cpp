@@ -1,6 +1,15 @@
 #include "game/services/tables/skill_ball_table.h"
 
 namespace Quarrow {
+namespace {
+
+// An offer card shows one pip a level.
+constexpr int kMostLevels = 20;
+
+// Percents, seconds, layers or the hops of a chain, by type; a chain takes time over each hop.
+constexpr int kLargestLevelValue = 1000;
+
+}  // namespace
 
 void SkillBallInfo::Describe(Schema<SkillBallInfo>& s) {
   s.Setting("ID", &SkillBallInfo::ID);
@@ -9,10 +18,10 @@ void SkillBallInfo::Describe(Schema<SkillBallInfo>& s) {
   s.Setting("Description", &SkillBallInfo::Description);
   s.Setting("Attack", &SkillBallInfo::Attack);
   s.Setting("LevelUpAddValue", &SkillBallInfo::LevelUpAddValue);
-  s.Setting("MaxLevel", &SkillBallInfo::MaxLevel);
+  s.Setting("MaxLevel", &SkillBallInfo::MaxLevel).Limits(1, kMostLevels);
   s.Setting("PreSkillID", &SkillBallInfo::PreSkillID);
   s.Setting("PrefabsName", &SkillBallInfo::PrefabsName);
-  s.Setting("LevelValues", &SkillBallInfo::LevelValues);
+  s.Setting("LevelValues", &SkillBallInfo::LevelValues).Limits(0, kLargestLevelValue);
 }
 
 int SkillBallInfo::GetLevelValue(int level) const {

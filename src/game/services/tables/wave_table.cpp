@@ -3,10 +3,16 @@
 #include "engine/core/text.h"
 
 namespace Quarrow {
+namespace {
+
+// Each stays an object until it falls, and a wave ends only when all have entered.
+constexpr int kMostMonsters = 1000;
+
+}  // namespace
 
 void MonsterWaveCreateInfo::Describe(Schema<MonsterWaveCreateInfo>& s) {
   s.Setting("Level", &MonsterWaveCreateInfo::Level);
-  s.Setting("MonsterAmount", &MonsterWaveCreateInfo::MonsterAmount);
+  s.Setting("MonsterAmount", &MonsterWaveCreateInfo::MonsterAmount).Limits(1, kMostMonsters);
   s.Setting("NextWaveTime", &MonsterWaveCreateInfo::NextWaveTime);
   s.Setting("CreateMonsterId", &MonsterWaveCreateInfo::CreateMonsterId);
   s.Setting("CreateMonsterCount", &MonsterWaveCreateInfo::CreateMonsterCount);
