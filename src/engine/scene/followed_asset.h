@@ -1,6 +1,7 @@
 // A loaded resource held by a reader that always wants its newest version. A designer's edit may
 // put a new version in place while the game runs (Resources::PutInPlace); the holder takes it the
-// next time that it is read through Newest or Follow, and never in between.
+// next time that it is read through Newest or Follow, and never in between. Each such read costs
+// what Resources::Follow costs.
 #pragma once
 
 #include <cstdint>
