@@ -218,10 +218,12 @@ TEST(PlayEdits, ABallsAttackAndItsHitsComeFromTheSameRows) {
     SetRow(rows, "Ice", 400);
     SetRow(rows, "Crit", 100);
     SetLevelValues(rows, "Crit", 150);
+    SetRow(rows, "Split", 100);
   });
   ShootManager& shooter = *ShootManager::Instance();
   const Ref<BaseBullet> fire = Give(BulletType::Fire);
   const Ref<BaseBullet> crit = Give(BulletType::Crit);
+  const Ref<BaseBullet> split = Give(BulletType::Split);
   shooter.GetBullet({BulletType::Fire, BulletType::Ice}, 1);
   const Ref<BaseBullet> mixed = shooter.AllBullets().back();
   world->RunFor(2);
@@ -238,10 +240,23 @@ TEST(PlayEdits, ABallsAttackAndItsHitsComeFromTheSameRows) {
     SetRow(rows, "Ice", 500);
     SetRow(rows, "Crit", 200);
     SetLevelValues(rows, "Crit", 250);
+    SetRow(rows, "Split", 200);
   });
   EXPECT_EQ(Read(*fire), oldFire) << "until its next shot";
   EXPECT_EQ(Read(*crit), oldCrit) << "until its next shot";
   EXPECT_EQ(Read(*mixed), oldMixed) << "until its next shot";
+
+  // A split clone made now is a copy of its ball, and reads what its ball reads.
+  const std::vector<Ref<Monster>> monsters = FindAll<Monster>();
+  ASSERT_FALSE(monsters.empty());
+  split->canSplit = true;
+  split->CollisionEvent(*monsters.front());
+  const std::vector<Ref<BaseBullet>> balls = FindAll<BaseBullet>();
+  const auto clone =
+      std::ranges::find_if(balls, [](const Ref<BaseBullet>& ball) { return ball->isSplitBullet; });
+  ASSERT_NE(clone, balls.end());
+  EXPECT_EQ(Read(**clone), Read(*split));
+  EXPECT_EQ(split->attack, h);
 
   const BallReading newFire{3 * h, {3 * h}, 0}, newCrit{2 * h, {2 * h}, 2.5f},
       newMixed{4 * h, {3 * h, 5 * h}, 0};
@@ -277,7 +292,7 @@ TEST(PlayEdits, ARunningBattleKeepsItsHerosRulesWhenTheHeroRowsAreCut) {
   PlayWorld world(draft);
   world.StartBattle();
   ASSERT_EQ(CurrentHero(), kHero);
-  const int health = LevelMgr::Instance()->hero->MaxHP();
+  const std::string name = HeroRow(kHero).Name;
 
   EditRows(draft, HeroInfoExcelData::kPath, "HeroInfoList", &HeroInfoExcelData::HeroInfoList,
            [](std::vector<HeroInfo>& rows) { rows.resize(1); });
@@ -286,15 +301,19 @@ TEST(PlayEdits, ARunningBattleKeepsItsHerosRulesWhenTheHeroRowsAreCut) {
   world->RunFor(1);
   EXPECT_EQ(CurrentHero(), kHero);
   EXPECT_FALSE(HeroHas(kElementalAffinity));
-  EXPECT_EQ(HeroRow(CurrentHero()).HpArray.front(), health);
+  EXPECT_EQ(HeroRow(CurrentHero()).Name, name);
   EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
 
-  // The next battle has one hero to play, and says why it is not the stored one.
-  world.NextBattle();
+  // Back on the menus, and in the next battle, there is one hero, and the log says once why it is
+  // not the stored one.
+  World::Current().LoadScene(kGameSceneIndex);
+  world->Step();
+  EXPECT_EQ(CheckedHeroIndex(), 0);
+  EXPECT_THAT(world->TakeErrors(),
+              testing::ElementsAre("The stored hero index, 3, is out of range; 0 is used"));
+  world.StartBattle();
   EXPECT_EQ(CurrentHero(), 0);
   EXPECT_TRUE(HeroHas(kElementalAffinity));
-  EXPECT_THAT(world->TakeErrors(),
-              testing::Contains("The stored hero index, 3, is out of range; 0 is used"));
 }
 
 TEST(PlayEdits, TheWaveTableChangesTheNextBattleWhileTheRunningOnePlaysItsOwn) {

@@ -186,8 +186,9 @@ void BaseBullet::CollisionEvent(Monster& monster) { BallHit(*this).Land(monster)
 void BaseBullet::ReleaseSplitClone(Vec3 direction) {
   BaseBullet& clone = *Instantiate(Ref(this), Owner().Position(), Owner().Rotation());
   clone.SetDir(direction);  // Before its level is set, so it flies at the speed of level 0.
-  clone.mRows = mRows;      // A copy of this ball reads what this ball reads.
-  clone.mTableSeen = mTableSeen;
+  // A copy of this ball reads what this ball reads, for the one flight that it has.
+  clone.mRows = mRows;
+  clone.mTableSeen = skillDamageManager->SkillBallTable().Shared();
   clone.SetUp();  // The looks came with the copy.
   clone.SetBulletLevel(mLevel);
   clone.canSplit = false;
