@@ -13,8 +13,10 @@
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/level_mgr.h"
 #include "game/battle/hero/hero.h"
+#include "game/battle/hero/hero_rules.h"
 #include "game/battle/monsters/monster.h"
 #include "game/battle/monsters/monster_mgr.h"
+#include "game/battle/skills/ball_hit.h"
 #include "game/battle/skills/skill_damage_manager.h"
 #include "game/screens/guide/tutorial.h"
 #include "game/services/ab_resource_mgr.h"
@@ -170,6 +172,148 @@ TEST(PlayEdits, BallsReadTheNewRowOfTheirOwnTypeAtTheirNextShotOrLevel) {
   EXPECT_TRUE(world->RunUntil([&] { return ice->attack == 5 * hero; }, 30));
   world->RunFor(1);
   EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+}
+
+// What a ball's next hit would deal and set off, from the rows that it reads now.
+struct BallReading {
+  int attack;
+  std::vector<int> entries;  // The damage that each type's status effect starts from.
+  float critMultiplier;
+
+  bool operator==(const BallReading&) const = default;
+};
+
+BallReading Read(BaseBullet& ball) {
+  const BallHit hit(ball);
+  const AttackAbility::EntryList list = hit.CreateBulletTypeAttacks();
+  std::vector<int> entries;
+  for (const BulletTypeAttack& entry : *list) entries.push_back(entry.Damage);
+  return {ball.attack, entries, hit.CalculateCriticalStats().critMultiplier};
+}
+
+void PrintTo(const BallReading& reading, std::ostream* out) {
+  *out << "attack " << reading.attack << ", entries " << testing::PrintToString(reading.entries)
+       << ", critical multiplier " << reading.critMultiplier;
+}
+
+void SetLevelValues(std::vector<SkillBallInfo>& rows, std::string_view type, int value) {
+  for (SkillBallInfo& row : rows) {
+    if (row.Type == type) row.LevelValues.assign(row.LevelValues.size(), value);
+  }
+}
+
+// A ball reads one version of its rows: its attack and all that its hits take from the table agree,
+// both the old until the ball's next shot, and both the new from then on.
+TEST(PlayEdits, ABallsAttackAndItsHitsComeFromTheSameRows) {
+  Draft draft;
+  KeepWaves(draft, SturdyWave());
+  PlayWorld world(draft);
+  world.StartBattle();
+  const auto edit = [&](const std::function<void(std::vector<SkillBallInfo>&)>& change) {
+    EditRows(draft, SkillBallExcelData::kPath, "SkillBallInfoList",
+             &SkillBallExcelData::SkillBallInfoList, change);
+  };
+  edit([](auto& rows) {
+    SetRow(rows, "Fire", 200);
+    SetRow(rows, "Ice", 400);
+    SetRow(rows, "Crit", 100);
+    SetLevelValues(rows, "Crit", 150);
+    SetRow(rows, "Split", 100);
+  });
+  ShootManager& shooter = *ShootManager::Instance();
+  const Ref<BaseBullet> fire = Give(BulletType::Fire);
+  const Ref<BaseBullet> crit = Give(BulletType::Crit);
+  const Ref<BaseBullet> split = Give(BulletType::Split);
+  shooter.GetBullet({BulletType::Fire, BulletType::Ice}, 1);
+  const Ref<BaseBullet> mixed = shooter.AllBullets().back();
+  world->RunFor(2);
+  ASSERT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+  const int h = HeroAttack();
+  const BallReading oldFire{2 * h, {2 * h}, 0}, oldCrit{h, {h}, 1.5f},
+      oldMixed{3 * h, {2 * h, 4 * h}, 0};
+  ASSERT_EQ(Read(*fire), oldFire);
+  ASSERT_EQ(Read(*crit), oldCrit);
+  ASSERT_EQ(Read(*mixed), oldMixed);
+
+  edit([](auto& rows) {
+    SetRow(rows, "Fire", 300);
+    SetRow(rows, "Ice", 500);
+    SetRow(rows, "Crit", 200);
+    SetLevelValues(rows, "Crit", 250);
+    SetRow(rows, "Split", 200);
+  });
+  EXPECT_EQ(Read(*fire), oldFire) << "until its next shot";
+  EXPECT_EQ(Read(*crit), oldCrit) << "until its next shot";
+  EXPECT_EQ(Read(*mixed), oldMixed) << "until its next shot";
+
+  // A split clone made now is a copy of its ball, and reads what its ball reads.
+  const std::vector<Ref<Monster>> monsters = FindAll<Monster>();
+  ASSERT_FALSE(monsters.empty());
+  split->canSplit = true;
+  split->CollisionEvent(*monsters.front());
+  const std::vector<Ref<BaseBullet>> balls = FindAll<BaseBullet>();
+  const auto clone =
+      std::ranges::find_if(balls, [](const Ref<BaseBullet>& ball) { return ball->isSplitBullet; });
+  ASSERT_NE(clone, balls.end());
+  EXPECT_EQ(Read(**clone), Read(*split));
+  EXPECT_EQ(split->attack, h);
+
+  const BallReading newFire{3 * h, {3 * h}, 0}, newCrit{2 * h, {2 * h}, 2.5f},
+      newMixed{4 * h, {3 * h, 5 * h}, 0};
+  const auto renewed = [&] {
+    return fire->attack != oldFire.attack && crit->attack != oldCrit.attack &&
+           mixed->attack != oldMixed.attack;
+  };
+  ASSERT_TRUE(world->RunUntil(renewed, 30));
+  EXPECT_EQ(Read(*fire), newFire);
+  EXPECT_EQ(Read(*crit), newCrit);
+  EXPECT_EQ(Read(*mixed), newMixed);
+
+  // A ball whose type has lost its row keeps every row that it had, through shots and levels. No
+  // row gains anything from a level, so only the version read shows.
+  edit([](auto& rows) {
+    std::erase_if(rows, [](const SkillBallInfo& row) { return row.Type == "Fire"; });
+    std::erase_if(rows, [](const SkillBallInfo& row) { return row.Type == "Crit"; });
+  });
+  world->RunFor(6);
+  for (const Ref<BaseBullet>& ball : {fire, crit, mixed}) ball->LevelUp();
+  EXPECT_EQ(mixed->Level(), 2);
+  EXPECT_EQ(Read(*fire), newFire);
+  EXPECT_EQ(Read(*crit), newCrit);
+  EXPECT_EQ(Read(*mixed), newMixed);
+  EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+}
+
+// The battle's hero keeps the number and the rules that it started with. Cut to one row, the table
+// would make hero 3 into hero 0, whose elemental affinity would come on at once.
+TEST(PlayEdits, ARunningBattleKeepsItsHerosRulesWhenTheHeroRowsAreCut) {
+  Draft draft;
+  KeepWaves(draft, SturdyWave());
+  PlayWorld world(draft);
+  world.StartBattle();
+  ASSERT_EQ(CurrentHero(), kHero);
+  const std::string name = HeroRow(kHero).Name;
+
+  EditRows(draft, HeroInfoExcelData::kPath, "HeroInfoList", &HeroInfoExcelData::HeroInfoList,
+           [](std::vector<HeroInfo>& rows) { rows.resize(1); });
+  world->RunFor(1);
+  GameData::SetPlayerMoney(GameData::PlayerMoney() + 1);  // The store changes under the battle too.
+  world->RunFor(1);
+  EXPECT_EQ(CurrentHero(), kHero);
+  EXPECT_FALSE(HeroHas(kElementalAffinity));
+  EXPECT_EQ(HeroRow(CurrentHero()).Name, name);
+  EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+
+  // Back on the menus, and in the next battle, there is one hero, and the log says once why it is
+  // not the stored one.
+  World::Current().LoadScene(kGameSceneIndex);
+  world->Step();
+  EXPECT_EQ(CheckedHeroIndex(), 0);
+  EXPECT_THAT(world->TakeErrors(),
+              testing::ElementsAre("The stored hero index, 3, is out of range; 0 is used"));
+  world.StartBattle();
+  EXPECT_EQ(CurrentHero(), 0);
+  EXPECT_TRUE(HeroHas(kElementalAffinity));
 }
 
 TEST(PlayEdits, TheWaveTableChangesTheNextBattleWhileTheRunningOnePlaysItsOwn) {

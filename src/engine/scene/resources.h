@@ -40,8 +40,11 @@ Asset<T> Newest(const Asset<T>& held) {
 std::int64_t Replacements();
 
 // Brings `held` up to the newest version, and tells whether that is another. `seen` keeps the count
-// of replacements that it has looked at, so that a reader on a hot path pays nothing until the
-// next one.
+// of replacements that it has looked at, so that until the next one a call only compares it with
+// Replacements, which calls World::Current to find the store: about 14 instructions. The readers
+// that follow their tables at every lookup make some 340 such calls in a frame of 100 balls among
+// 150 monsters, 0.25 % of its instructions (measured with callgrind against a build that does
+// not follow).
 template <class T>
 bool Follow(Asset<T>& held, std::int64_t& seen) {
   if (seen == Replacements()) return false;

@@ -5,7 +5,6 @@
 #include "engine/audio/vibrator.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_time.h"
-#include "engine/scene/resources.h"
 
 namespace Quarrow {
 namespace {
@@ -122,12 +121,6 @@ void FeedbackManager::PlayDefaultVibration(GameFeedbackType feedbackType) {
   const auto [intensity, duration] = presets->GetVibrationSettings(feedbackType);
   if (intensity > kDeviceVibrationThreshold) Vibrator::Current().Vibrate();
   if (intensity > kScreenVibrationThreshold) ScreenVibrationEffect(duration);
-}
-
-// A designer's edit puts a new version of the presets in place, which plays from the next event on.
-const FeedbackPresets* FeedbackManager::Presets() {
-  Resources::Follow(feedbackPresets, mSeenReplacements);
-  return feedbackPresets.Get();
 }
 
 void FeedbackManager::StopAllFeedbacks() {

@@ -2,12 +2,12 @@
 // designer mapped to the event, or else through the event's presets.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "engine/audio/feedback_player.h"
+#include "engine/scene/followed_asset.h"
 #include "game/services/bullet_type.h"
 #include "game/services/singleton_mono.h"
 #include "game/sound/feedback_presets.h"
@@ -52,13 +52,13 @@ class FeedbackManager final : public Singleton_Mono<FeedbackManager> {
   void OnUpdate() override;
   void OnDisable() override;
 
-  std::vector<FeedbackMapping> feedbackMappings;  // Read once, at creation.
-  Ref<AudioSource> defaultAudioSource;            // Made at creation when there is none.
-  Asset<FeedbackPresets> feedbackPresets;
+  std::vector<FeedbackMapping> feedbackMappings;   // Read once, at creation.
+  Ref<AudioSource> defaultAudioSource;             // Made at creation when there is none.
+  FollowedAsset<FeedbackPresets> feedbackPresets;  // Each event plays from the newest version.
 
  private:
   static void SetPlayerPitch(const FeedbackPlayer& player, float pitch);
-  const FeedbackPresets* Presets();  // The newest version.
+  const FeedbackPresets* Presets() const { return feedbackPresets.Newest().Get(); }
 
   // Deadlines, not routines: a busy battle plays thousands of events a second.
   void RestorePitchAfterDelay(float seconds);
@@ -69,7 +69,6 @@ class FeedbackManager final : public Singleton_Mono<FeedbackManager> {
   std::optional<float> mPresetsEnd;  // When the last preset clip ends, while any is playing.
   float originalPitch = 1;           // The source's own, until then.
   float mScreenVibrationEnd = 0;
-  std::int64_t mSeenReplacements = 0;  // Of new versions of resources, for the presets.
 };
 
 // Plays the event when the scene has a feedback manager, and otherwise nothing.

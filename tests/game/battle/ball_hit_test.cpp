@@ -322,11 +322,13 @@ TEST(BallHit, BlastsAndSpreadsReachNoFurtherThanTheirRadius) {
 
 // Evolved types whose rows are missing blast on 8 hits in 100, chain 3 hops and spread to 3.
 TEST(BallHit, EvolvedBallsWithoutTheirRowsActOnDefaults) {
-  const auto withoutRow = [](BulletType type) {
-    const Ref<BaseBullet> ball = Hovering({type});
+  const auto withoutRow = [](BallWorld& battle, BulletType type) {
     EditSkillRows([&](std::vector<SkillBallInfo>& rows) {
       std::erase_if(rows, [&](const SkillBallInfo& row) { return row.Type == EnumName(type); });
     });
+    const Ref<BaseBullet> ball = Hovering({type});
+    EXPECT_THAT(battle.TakeErrors(), ElementsAre(Format("无法找到类型 {0} 的技能信息", type)));
+    ball->attack = 100;  // Without a row it has none, and its skills would deal nothing to see.
     return ball;
   };
   {
@@ -334,14 +336,14 @@ TEST(BallHit, EvolvedBallsWithoutTheirRowsActOnDefaults) {
     constexpr int kHealth = 1'000'000'000;
     const Ref<Monster> struck = battle.Place(0, 8, kHealth),
                        neighbour = battle.Place(1, 8, kHealth);
-    Hits(withoutRow(FireMax), struck, 500);
+    Hits(withoutRow(battle, FireMax), struck, 500);
     EXPECT_NEAR((kHealth - neighbour->Stats().HP) / 200, 40, 15);
   }
   {
     BallWorld battle;
     battle.Skills().electricCheckRange = 1;
     const Monsters line = PlaceAll({{0, 8}, {0, 9}, {0, 10}, {0, 11}, {0, 12}});
-    Hits(withoutRow(ElectricMax), line[0], 1);
+    Hits(withoutRow(battle, ElectricMax), line[0], 1);
     line[0]->Owner().SetActive(false);
     battle.RunFor(1);
     EXPECT_THAT(Losses(line), ElementsAre(100, 100, 100, 100, 0));
@@ -350,7 +352,7 @@ TEST(BallHit, EvolvedBallsWithoutTheirRowsActOnDefaults) {
     BallWorld battle;
     const Ref<Monster> struck = battle.Place(0, 8);
     const Monsters around = PlaceAll({{1, 8}, {-1, 8}, {0, 9}, {0, 7}, {1, 9}});
-    Hits(withoutRow(PoisonMax), struck, 1);
+    Hits(withoutRow(battle, PoisonMax), struck, 1);
     EXPECT_EQ(std::ranges::count(Losses(around), 100), 3);
   }
 }

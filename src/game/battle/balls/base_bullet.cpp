@@ -50,6 +50,7 @@ void BaseBullet::OnDestroy() {
 }
 
 void BaseBullet::Init() {
+  mRows = mTableSeen = skillDamageManager->SkillBallTable().Shared();
   SetUp();
   RefreshBulletShow(Owner(), currentBulletType, bulletScale);
 }
@@ -67,18 +68,22 @@ void BaseBullet::SetUp() {
 }
 
 void BaseBullet::ReadSkillRows() {
-  mRowsFrom = skillDamageManager->SkillBallTable().Shared();
+  // Each row shares its table's life, so the ball may keep it whatever happens to the table.
+  const auto hold = [this](BulletType type) -> std::shared_ptr<const SkillBallInfo> {
+    const SkillBallInfo* row = RowOf(type);
+    return row ? std::shared_ptr<const SkillBallInfo>(mRows, row) : nullptr;
+  };
   if (Count(currentBulletType) == 1) {
     const BulletType type = currentBulletType[0];
-    std::shared_ptr<const SkillBallInfo> row = skillDamageManager->HoldSkillInfoByType(type);
+    std::shared_ptr<const SkillBallInfo> row = hold(type);
     if (!row) Log::Error("无法找到类型 {0} 的技能信息", type);
     currentSkillBallInfo = row;
     mCurName = row ? row->Name : EnumName(type);
     maxLevel = row ? row->MaxLevel : kTopLevelWithoutRow;
   } else if (Count(currentBulletType) == 2) {
     const BulletType firstType = currentBulletType[0], secondType = currentBulletType[1];
-    const auto first = skillDamageManager->HoldSkillInfoByType(firstType);
-    const auto second = skillDamageManager->HoldSkillInfoByType(secondType);
+    const auto first = hold(firstType);
+    const auto second = hold(secondType);
     currentSkillBallInfo = first ? first : second;
     if (first && second) {
       mCurName = first->Name + "+" + second->Name;
@@ -92,18 +97,30 @@ void BaseBullet::ReadSkillRows() {
 }
 
 // A newer skill-ball table may be put in place while the battle runs (a designer's edit). The ball
-// then reads its own types' rows from it, at its next shot or change of level; while the new table
-// lacks a row of one of its types, it keeps the rows it has.
+// then takes it whole, at its next shot or change of level; while the new table lacks a row of one
+// of its types, it keeps the version it has, every row of it.
 bool BaseBullet::FollowSkillTable() {
-  if (!skillDamageManager || skillDamageManager->SkillBallTable().Shared() == mRowsFrom) {
+  if (!skillDamageManager || skillDamageManager->SkillBallTable().Shared() == mTableSeen) {
     return false;
   }
-  mRowsFrom = skillDamageManager->SkillBallTable().Shared();
-  const bool rowForEach = std::ranges::all_of(currentBulletType, [this](BulletType type) {
-    return skillDamageManager->GetSkillInfoByType(type) != nullptr;
-  });
-  if (rowForEach) ReadSkillRows();
-  return rowForEach;
+  mTableSeen = skillDamageManager->SkillBallTable().Shared();
+  const bool rowForEach =
+      mTableSeen && std::ranges::all_of(currentBulletType, [this](BulletType type) {
+        return mTableSeen->RowOf(type) != nullptr;
+      });
+  if (!rowForEach) return false;
+  mRows = mTableSeen;
+  ReadSkillRows();
+  return true;
+}
+
+const SkillBallInfo* BaseBullet::RowOf(BulletType type) const {
+  return mRows ? mRows->RowOf(type) : nullptr;
+}
+
+int BaseBullet::LevelValue(BulletType type, int withoutRow) const {
+  const SkillBallInfo* row = RowOf(type);
+  return row ? row->GetLevelValue(mLevel) : withoutRow;
 }
 
 bool BaseBullet::Has(BulletType type) const { return Holds(currentBulletType, type); }
@@ -145,8 +162,7 @@ void BaseBullet::RefreshAttack() {
     return;
   }
   const auto share = [this](int index) {
-    const BulletType type = At(currentBulletType, index);
-    return CalculateBallPercentage(skillDamageManager->GetSkillInfoByType(type), mLevel);
+    return CalculateBallPercentage(RowOf(At(currentBulletType, index)), mLevel);
   };
   attack = RoundToInt((share(0) + share(1)) * 0.5f * heroAttack);
 }
@@ -170,7 +186,10 @@ void BaseBullet::CollisionEvent(Monster& monster) { BallHit(*this).Land(monster)
 void BaseBullet::ReleaseSplitClone(Vec3 direction) {
   BaseBullet& clone = *Instantiate(Ref(this), Owner().Position(), Owner().Rotation());
   clone.SetDir(direction);  // Before its level is set, so it flies at the speed of level 0.
-  clone.SetUp();            // The looks came with the copy.
+  // A copy of this ball reads what this ball reads, for the one flight that it has.
+  clone.mRows = mRows;
+  clone.mTableSeen = skillDamageManager->SkillBallTable().Shared();
+  clone.SetUp();  // The looks came with the copy.
   clone.SetBulletLevel(mLevel);
   clone.canSplit = false;
   clone.isSplitBullet = true;

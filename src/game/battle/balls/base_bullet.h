@@ -84,12 +84,18 @@ class BaseBullet : public Component, public TriggerListener {
   bool canSplit = true;
   int monsterHitCount = 0;  // Since it last came back to the hero.
 
+  // A ball reads all of its rows (for its attack, its top level and what its hits deal and set
+  // off) from one version of the skill-ball table: the one in place when it was made, until it
+  // takes a newer one at a shot or a change of level (FollowSkillTable).
+  const SkillBallInfo* RowOf(BulletType type) const;  // Null when that version has no such row.
+  int LevelValue(BulletType type, int withoutRow = 0) const;  // Of that row, at the ball's level.
+
   int attack = 0;
   int maxLevel = 0;
   std::shared_ptr<const SkillBallInfo> currentSkillBallInfo;  // The first type's row.
 
  private:
-  void SetUp();  // All of Init but the looks.
+  void SetUp();  // All of Init but the looks, from the rows it holds.
   void ReadSkillRows();
   bool FollowSkillTable();  // True when it read its rows again.
   void RefreshAttack();
@@ -109,7 +115,8 @@ class BaseBullet : public Component, public TriggerListener {
 
   Ref<SkillDamageManager> skillDamageManager;
   Ref<ShootManager> shootManager;
-  std::shared_ptr<const SkillBallExcelData> mRowsFrom;  // The table that its rows were read from.
+  std::shared_ptr<const SkillBallExcelData> mRows;       // The version that it reads.
+  std::shared_ptr<const SkillBallExcelData> mTableSeen;  // The newest that it has looked at.
   std::string mCurName;
   int mLevel = 0;
   bool mCanPenetrate = false;

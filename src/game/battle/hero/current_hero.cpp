@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/resources.h"
+#include "engine/scene/followed_asset.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "game/services/game_data.h"
@@ -13,22 +13,26 @@ namespace Quarrow {
 namespace {
 
 struct HeroCache final : Service {
-  Asset<const HeroInfoExcelData> table =
+  FollowedAsset<const HeroInfoExcelData> newest =
       Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath);
-  std::int64_t replacements = 0;
+  Asset<const HeroInfoExcelData> battle;  // While a battle runs: the version it started with.
   std::int64_t revision = -1;
   int index = 0;
   int level = 0;
 };
 
-// The newest version of the table: a designer's edit may have put another in place.
+// The remembered index and level are read again when the store, or the table that they index,
+// has changed.
 HeroCache& Current() {
   HeroCache& cache = World::Current().Get<HeroCache>();
-  if (Resources::Follow(cache.table, cache.replacements)) cache.revision = -1;
+  if (cache.newest.Follow() && !cache.battle) cache.revision = -1;
   return cache;
 }
 
-const std::vector<HeroInfo>& Rows() { return Current().table->HeroInfoList; }
+const std::vector<HeroInfo>& Rows() {
+  const HeroCache& cache = Current();
+  return (cache.battle ? cache.battle : cache.newest.Newest())->HeroInfoList;
+}
 
 const HeroCache& Remembered() {
   World& world = World::Current();
@@ -58,5 +62,17 @@ int HeroCount() { return Count(Rows()); }
 
 int CurrentHero() { return Remembered().index; }
 int CurrentHeroLevel() { return Remembered().level; }
+
+void KeepHeroTableForBattle() {
+  HeroCache& cache = Current();
+  cache.battle = cache.newest.Newest();
+  cache.revision = -1;
+}
+
+void LetGoOfHeroTable() {
+  HeroCache& cache = Current();
+  cache.battle = {};
+  cache.revision = -1;
+}
 
 }  // namespace Quarrow

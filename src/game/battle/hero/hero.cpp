@@ -5,6 +5,7 @@
 #include "engine/graphics/models/animator.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/step_timer.h"
+#include "game/battle/hero/current_hero.h"
 #include "game/battle/hero/hero_rules.h"
 #include "game/battle/monsters/monster_mgr.h"
 #include "game/services/tables/excel_data_mgr.h"
@@ -45,6 +46,8 @@ TalentAddInfo Hero::CalculateTalent() {
 }
 
 void Hero::Init() {
+  KeepHeroTableForBattle();
+  mKeepsHeroTable = true;
   const int index = CheckedHeroIndex();
   const HeroInfo& row = HeroRow(index);
   const int statsLevel = CheckedHeroLevel(index);
@@ -87,6 +90,10 @@ void Hero::OnFixedStep() {
   if (!TimerFires(mRecoveryCountTime, kRegenerationInterval)) return;
   const int poisoned = MonsterMgr::Instance()->TotalPoisonedMonsterAmount();
   ChangeHP(kRegeneration.count + kRegenerationPerPoisonedMonster * poisoned);
+}
+
+void Hero::OnDestroy() {
+  if (mKeepsHeroTable) LetGoOfHeroTable();
 }
 
 }  // namespace Quarrow

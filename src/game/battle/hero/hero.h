@@ -29,7 +29,8 @@ class Hero final : public Component {
   static void Describe(Schema<Hero>& s);
   static TalentAddInfo CalculateTalent();
 
-  // Once a battle: a level or talent bought later counts from the next one.
+  // Once a battle: a level or talent bought later counts from the next one. From here until the
+  // hero goes, the battle reads the hero table that was in place now.
   void Init();
 
   int CurHP() const { return mCurHP; }
@@ -42,6 +43,7 @@ class Hero final : public Component {
   void Attack();  // Only the animation.
 
   void OnFixedStep() override;
+  void OnDestroy() override;
 
   Ref<Object> beAttackedPos;
   HeroAbility Ability;
@@ -49,6 +51,7 @@ class Hero final : public Component {
 
  private:
   int mCurHP = 0;
+  bool mKeepsHeroTable = false;
   Ref<Animator> mAnimator;
   int mHeroLevel = 0;  // As the rules read it, at set-up: the stats come from the table's nearest.
   float mRecoveryCountTime = 0;

@@ -53,7 +53,7 @@ void BallHit::Land(Monster& monster) {
 }
 
 int BallHit::Value(BulletType type, int withoutRow) const {
-  return SkillDamageManager::Instance()->LevelValue(type, mBall.Level(), withoutRow);
+  return mBall.LevelValue(type, withoutRow);
 }
 
 int BallHit::ShareOf(BulletType type, int attack) const {
@@ -65,8 +65,8 @@ AttackAbility::EntryList BallHit::CreateBulletTypeAttacks() const {
   const int level = mBall.Level();
   std::vector<BulletTypeAttack> entries;
   for (const BulletType type : mBall.currentBulletType) {
-    const SkillBallInfo* row = SkillDamageManager::Instance()->GetSkillInfoByType(type);
-    entries.push_back({type, level, BaseBullet::CalculateFinalDamage(heroAttack, row, level)});
+    const int damage = BaseBullet::CalculateFinalDamage(heroAttack, mBall.RowOf(type), level);
+    entries.push_back({type, level, damage});
   }
   return AttackAbility::NewEntries(std::move(entries));
 }

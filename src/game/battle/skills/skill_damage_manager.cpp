@@ -36,8 +36,7 @@ const std::vector<SkillBallInfo>& SkillDamageManager::skillBallInfoList() const 
 }
 
 const Asset<const SkillBallExcelData>& SkillDamageManager::SkillBallTable() const {
-  Resources::Follow(mSkillBallTable, mSeenReplacements);
-  return mSkillBallTable;
+  return mSkillBallTable.Newest();
 }
 
 void SkillDamageManager::LoadSkillBallTable(Asset<const SkillBallExcelData> table) {
@@ -45,15 +44,8 @@ void SkillDamageManager::LoadSkillBallTable(Asset<const SkillBallExcelData> tabl
 }
 
 const SkillBallInfo* SkillDamageManager::GetSkillInfoByType(BulletType type) const {
-  const auto names = EnumNames<BulletType>();
-  return FindBy(skillBallInfoList(), &SkillBallInfo::Type, At(names, static_cast<int>(type)));
-}
-
-std::shared_ptr<const SkillBallInfo> SkillDamageManager::HoldSkillInfoByType(
-    BulletType type) const {
-  const SkillBallInfo* row = GetSkillInfoByType(type);
-  if (!row) return nullptr;
-  return {SkillBallTable().Shared(), row};
+  const Asset<const SkillBallExcelData>& table = SkillBallTable();
+  return table ? table->RowOf(type) : nullptr;
 }
 
 const SkillBallInfo* SkillDamageManager::GetSkillInfoById(int id) const {

@@ -2,11 +2,11 @@
 // that take time: electric chains, lasers and thunderstorms.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/followed_asset.h"
 #include "game/battle/balls/bullet_infos.h"
 #include "game/battle/monsters/attack_ability.h"
 #include "game/services/singleton_mono.h"
@@ -30,8 +30,6 @@ class SkillDamageManager final : public Singleton_Mono<SkillDamageManager> {
 
   // Every lookup answers with its first match, or with nothing.
   const SkillBallInfo* GetSkillInfoByType(BulletType type) const;
-  // The same row, kept alive for as long as it is held, whatever table is loaded later.
-  std::shared_ptr<const SkillBallInfo> HoldSkillInfoByType(BulletType type) const;
   const SkillBallInfo* GetSkillInfoById(int id) const;
   std::string GetTypeName(BulletType type) const;
   std::string GetTypeDescription(BulletType type) const;
@@ -62,8 +60,7 @@ class SkillDamageManager final : public Singleton_Mono<SkillDamageManager> {
  private:
   const TypeEffect* FindTypeEffect(BulletType type) const;
 
-  mutable Asset<const SkillBallExcelData> mSkillBallTable;
-  mutable std::int64_t mSeenReplacements = 0;
+  FollowedAsset<const SkillBallExcelData> mSkillBallTable;
 
   Ref<BulletInfos> bulletInfos;
 };

@@ -9,27 +9,27 @@ namespace Quarrow {
 namespace {
 
 template <class Table>
-void LoadTable(Asset<const Table>& table) {
-  table = Resources::Load<Table>(Table::kPath);
+Asset<const Table> LoadTable() {
+  Asset<const Table> table = Resources::Load<Table>(Table::kPath);
   if (!table) throw Error(Format("The table {0} is missing", Table::kPath));
+  return table;
 }
 
 }  // namespace
 
 void ExcelDataMgr::Init() {
-  LoadTable(mTalentTreeExcelData);
-  LoadTable(mHeroInfoExcelData);
+  mTalentTreeExcelData = LoadTable<Quarrow::TalentTreeExcelData>();
+  mHeroInfoExcelData = LoadTable<HeroInfoExcelData>();
 }
 
 const Asset<const TalentTreeExcelData>& ExcelDataMgr::TalentTreeExcelData() const {
-  Resources::Follow(mTalentTreeExcelData, mSeenTalentReplacements);
-  return mTalentTreeExcelData;
+  return mTalentTreeExcelData.Newest();
 }
 
 const std::vector<HeroInfo>& ExcelDataMgr::HeroInfos() const {
   static const std::vector<HeroInfo> kNone;
-  Resources::Follow(mHeroInfoExcelData, mSeenHeroReplacements);
-  return mHeroInfoExcelData ? mHeroInfoExcelData->HeroInfoList : kNone;
+  const Asset<const HeroInfoExcelData>& table = mHeroInfoExcelData.Newest();
+  return table ? table->HeroInfoList : kNone;
 }
 
 int ExcelDataMgr::TalentsBought() const {

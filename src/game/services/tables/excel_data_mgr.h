@@ -2,9 +2,9 @@
 // stand in the scene before whatever opens a screen.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
+#include "engine/scene/followed_asset.h"
 #include "game/services/singleton_mono.h"
 #include "game/services/tables/hero_table.h"
 #include "game/services/tables/talent_table.h"
@@ -25,9 +25,8 @@ class ExcelDataMgr final : public Singleton_Mono<ExcelDataMgr> {
   void OnFirstFrame() override { Init(); }
 
  private:
-  mutable Asset<const Quarrow::TalentTreeExcelData> mTalentTreeExcelData;
-  mutable Asset<const HeroInfoExcelData> mHeroInfoExcelData;
-  mutable std::int64_t mSeenTalentReplacements = 0, mSeenHeroReplacements = 0;
+  FollowedAsset<const Quarrow::TalentTreeExcelData> mTalentTreeExcelData;
+  FollowedAsset<const HeroInfoExcelData> mHeroInfoExcelData;
 };
 
 }  // namespace Quarrow

@@ -1,5 +1,7 @@
 #include "game/services/tables/skill_ball_table.h"
 
+#include <algorithm>
+
 namespace Quarrow {
 namespace {
 
@@ -30,6 +32,13 @@ int SkillBallInfo::GetLevelValue(int level) const {
 
 void SkillBallExcelData::Describe(Schema<SkillBallExcelData>& s) {
   s.Setting("SkillBallInfoList", &SkillBallExcelData::SkillBallInfoList);
+}
+
+const SkillBallInfo* SkillBallExcelData::RowOf(BulletType type) const {
+  const auto names = EnumNames<BulletType>();
+  const std::string_view name = At(names, static_cast<int>(type));
+  const auto found = std::ranges::find(SkillBallInfoList, name, &SkillBallInfo::Type);
+  return found == SkillBallInfoList.end() ? nullptr : &*found;
 }
 
 }  // namespace Quarrow

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/schema.h"
+#include "game/services/bullet_type.h"
 
 namespace Quarrow {
 
@@ -30,6 +31,9 @@ struct SkillBallExcelData : Resource {
   static constexpr char kPath[] = "Excels/SkillBallData";
 
   static void Describe(Schema<SkillBallExcelData>& s);
+
+  // The first row whose Type names that type, or null.
+  const SkillBallInfo* RowOf(BulletType type) const;
 
   std::vector<SkillBallInfo> SkillBallInfoList;
 };
