@@ -143,8 +143,10 @@ std::string Node::ToYaml() const {
   return out.c_str();
 }
 
+// A node made in code, such as a value that the workbench enters, has no place to name.
 void Node::Fail(std::string_view message) const {
-  throw ContentError(Format("{0}:{1}: {2}", file ? *file : "(no file)", line, message));
+  if (!file) throw ContentError(std::string(message));
+  throw ContentError(Format("{0}:{1}: {2}", *file, line, message));
 }
 
 }  // namespace Quarrow
