@@ -15,8 +15,10 @@ Node Subject::Read(const Setting& setting) const {
 void Subject::Change(const Setting& setting, const Node& value) {
   Guard(AsComponent(), [&] {
     // Tried on a spare first, since a list that fails midway is left half read.
-    setting.type->read(setting.type->make().get(), value, GetPlace());
+    const std::shared_ptr<void> spare = setting.type->make();
+    setting.type->read(spare.get(), value, GetPlace());
     setting.CheckLimits(description.name, value);
+    setting.CheckRequired(description.name, spare.get());
     setting.type->read(setting.In(Writable()), value, GetPlace());
     AfterChange(setting);
   });

@@ -17,8 +17,8 @@ class Subject {
 
   Node Read(const Setting& setting) const;
 
-  // Each logs what goes wrong. A value that the setting cannot take, or that lies outside its
-  // limits, changes nothing.
+  // Each logs what goes wrong. A value that the setting cannot take, that lies outside its limits
+  // or that lacks what it requires, changes nothing.
   void Change(const Setting& setting, const Node& value);
   void Run(const Operation& command);
 

@@ -8,15 +8,22 @@
 #include <span>
 
 #include "engine/core/text.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/battle/balls/shoot_manager.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/level_mgr.h"
+#include "game/battle/monsters/monster.h"
 #include "game/battle/monsters/monster_mgr.h"
+#include "game/battle/visuals/damage_text.h"
+#include "game/battle/visuals/effect_mgr.h"
+#include "game/battle/visuals/fragments.h"
 #include "game/battle/visuals/line_dots_painter.h"
 #include "game/screens/choice/choice_items.h"
+#include "game/screens/guide/circular_mask_raycast.h"
+#include "game/screens/guide/guide_mgr.h"
 #include "game/services/event_center.h"
 #include "game/services/tables/skill_ball_table.h"
 #include "game/sound/audio_mgr.h"
@@ -222,6 +229,113 @@ TEST(BadValues, EachLimitRefusesWhatLiesOutsideItWithAnErrorAndTheGameGoesOn) {
   }
 }
 
+// Aims a little right of straight ahead, so that the balls go on flying into the monsters.
+void Aim(TestWorld& world) {
+  const Object& shootPos = *ShootManager::Instance()->shootPos;
+  const Vec3 ahead = shootPos.Position() + Vec3(1, 0, 10);
+  world.Press(Vec2(Camera::Main()->WorldToScreenPoint(ahead)));
+  world.Step();
+  world.Release();
+}
+
+TEST(BadValues, EachRequiredSettingRefusesToBeEmptiedWithAnErrorAndTheGameGoesOn) {
+  struct Case {
+    const char* setting;  // As the error names it.
+    const char* needs;
+    Entry enter;
+    std::vector<const char*> values;
+  };
+  constexpr char kNamesSomething[] = "must name something";
+  const Case onTheMenus[] = {
+      {"AudioMgr.mSoundAgentPrefab",
+       kNamesSomething,
+       InComponent<AudioMgr>("mSoundAgentPrefab"),
+       {"~", ""}},
+      {"DamageTextMgr.Prefab", kNamesSomething, InComponent<DamageTextMgr>("Prefab"), {"~"}},
+      {"FragmentMgr.cubePrefab", kNamesSomething, InComponent<FragmentMgr>("cubePrefab"), {"~"}},
+      {"ShootManager.lightingRenderer",
+       kNamesSomething,
+       InComponent<ShootManager>("lightingRenderer"),
+       {"~"}},
+      {"GuideMgr.circularMaskRaycast",
+       kNamesSomething,
+       InComponent<GuideMgr>("circularMaskRaycast"),
+       {"~"}},
+      {"GuideMgr.HandUI", kNamesSomething, InComponent<GuideMgr>("HandUI"), {"~"}},
+      {"GuideMgr.camera", kNamesSomething, InComponent<GuideMgr>("camera"), {"~"}},
+      // One template for each of HitBreak, Smoke and GoldCoin.
+      {"EffectMgr.particleEffectPrefabs",
+       "must hold at least 3 entries",
+       InComponent<EffectMgr>("particleEffectPrefabs"),
+       {"[]", "[{template: Eff/HitBreak}, {template: Eff/Smoke}]"}},
+      {"EffectMgr.poolEffectPrefabs",
+       "must hold at least 3 entries",
+       InComponent<EffectMgr>("poolEffectPrefabs"),
+       {"[]"}},
+  };
+  const Case inTheBattle[] = {
+      {"Monster.warningObj", kNamesSomething, InComponent<Monster>("warningObj"), {"~"}},
+      {"BaseBullet.currentBulletType",
+       "must hold at least 1 entry",
+       InComponent<BaseBullet>("currentBulletType"),
+       {"[]"}},
+  };
+  const auto refuses = [](Draft& draft, TestWorld& world, std::span<const Case> cases) {
+    for (const auto& [setting, needs, enter, values] : cases) {
+      for (const char* value : values) {
+        SCOPED_TRACE(Format("{0} = {1}", setting, value));
+        enter(draft, value);
+        ASSERT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(Format("{0} {1}", setting, needs))));
+      }
+    }
+  };
+  for (const Mode mode : kModes) {
+    SCOPED_TRACE(ModeName(mode));
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, mode);
+    refuses(draft, *world, onTheMenus);
+    if (testing::Test::HasFailure()) return;
+
+    StartBattle(draft, mode, world);
+    world->RunFor(1);
+    refuses(draft, *world, inTheBattle);
+    if (testing::Test::HasFailure()) return;
+
+    // The balls hit, numbers pop up, and the sound agents are all there.
+    Aim(*world);
+    world->RunFor(3);
+    EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+    EXPECT_FALSE(FindAll<DamageText>().empty());
+    EXPECT_EQ(Count(FindAll<SoundAgent>()), 45);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  }
+}
+
+TEST(BadValues, AGuideOverlayWithoutItsMaterialIsDrawnWithoutItsHoleAndSaysSoOnce) {
+  // The first visit points the way to the battle, over the begin screen.
+  for (const Mode mode : kModes) {
+    SCOPED_TRACE(ModeName(mode));
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, mode);
+    Change(ComponentSubject(*FindFirst<GuideMgr>()->circularMaskRaycast, draft), "material", "~");
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+    if (mode == Mode::Edit) {
+      world.reset();
+      world = Open(draft, Mode::Play);
+    }
+    world->RunFor(1);
+    EXPECT_TRUE(GuideMgr::Instance()->circularMaskRaycast->Owner().IsActive());
+    EXPECT_THAT(world->TakeErrors(),
+                ElementsAre("CircularMaskRaycast.material is not set, so the guide's overlay has "
+                            "no hole"));
+
+    GameMgr::Instance()->GameStart();
+    world->RunFor(1);
+    EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  }
+}
+
 TEST(BadValues, AnAimLineReachesTwoHundredUnitsAtMostAndGetsAThousandDotsAtMost) {
   // The longest line that the limits allow, at the least spacing, would want 20,000 dots.
   for (const Mode mode : kModes) {
@@ -322,6 +436,30 @@ TEST(BadValues, ContentOutsideTheLimitsIsAnErrorWithFileAndLine) {
   EXPECT_THAT([] { Resources::Load<SkillBallExcelData>("Excels/Skills"); },
               testing::ThrowsMessage<ContentError>(
                   HasSubstr("Excels/Skills.yaml:3: SkillBallInfo.MaxLevel lies from 1 to 20")));
+}
+
+// So does a template or list that the game needs, given empty.
+TEST(BadValues, ContentWithoutWhatIsRequiredIsAnErrorWithFileAndLine) {
+  struct Case {
+    const char *text, *complaint;
+  };
+  Draft draft;
+  std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+  for (const auto [text, complaint] :
+       {Case{"FragmentMgr: {cubePrefab: ~}",
+             ":2: FragmentMgr.cubePrefab must name something, so it cannot be empty"},
+        {"AudioMgr:\n  maxAmount: 10\n  mSoundAgentPrefab:",
+         ":4: AudioMgr.mSoundAgentPrefab must name something"},
+        {"EffectMgr:\n  particleEffectLifetime: 1\n  particleEffectPrefabs: [{template: "
+         "Eff/Smoke}]",
+         ":4: EffectMgr.particleEffectPrefabs must hold at least 3 entries"},
+        {"children:\n  Slime:\n    Monster: {warningObj: ~}",
+         ":4: Monster.warningObj must name something"}}) {
+    world->WriteContent("Prefabs/Bad.yaml", std::string("# Line 1.\n") + text);
+    EXPECT_THAT(
+        [] { Resources::LoadTemplate("Prefabs/Bad"); },
+        testing::ThrowsMessage<ContentError>(HasSubstr(Format("Prefabs/Bad.yaml{0}", complaint))));
+  }
 }
 
 TEST(BadValues, AWaveNamesAnUnknownMonsterOnceAndLeavesItsCellsEmpty) {

@@ -47,6 +47,22 @@ void Setting::CheckLimits(std::string_view owner, const Node& value) const {
                      limits->max, value.text));
 }
 
+Setting& Setting::Required(int least) {
+  if (!type->lacks)
+    throw Error(Format("{0} is no reference or list, so it cannot be required", name));
+  required = least;
+  return *this;
+}
+
+void Setting::CheckRequired(std::string_view owner, const void* value) const {
+  if (required == 0 || !type->lacks(value, required)) return;
+  if (type->kind != ValueType::Kind::List) {
+    throw Error(Format("{0}.{1} must name something, so it cannot be empty", owner, name));
+  }
+  throw Error(Format("{0}.{1} must hold at least {2} {3}", owner, name, required,
+                     required == 1 ? "entry" : "entries"));
+}
+
 const Setting* Description::FindSetting(std::string_view wanted) const {
   return FindNamed(settings, wanted);
 }

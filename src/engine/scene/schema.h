@@ -5,6 +5,7 @@
 //     s.Header("Motion");
 //     s.Setting("speed", &Door::speed).Tooltip("Units a second").Range(0, 10);
 //     s.Setting("panes", &Door::panes).Limits(1, 12);
+//     s.Setting("handle", &Door::handle).Required();
 //     s.Operation("Open", &Door::Open);
 //     s.Command("Slam", &Door::Slam);
 //   }
@@ -42,6 +43,15 @@ struct Setting {
   // limits. `value` is one that the setting's type has read.
   void CheckLimits(std::string_view owner, const Node& value) const;
 
+  // What the game cannot do without: a reference must name something, and a list must hold at
+  // least `least` entries. Content that gives it less fails to load, and the workbench refuses
+  // it. Only for references and lists.
+  Setting& Required(int least = 1);
+
+  // Raises, naming the setting as a setting of `owner`, when `value`, a value of the setting's
+  // type, lacks what the setting requires.
+  void CheckRequired(std::string_view owner, const void* value) const;
+
   void* In(void* owner) const { return static_cast<char*>(owner) + offset; }
   const void* In(const void* owner) const { return static_cast<const char*>(owner) + offset; }
 
@@ -52,6 +62,7 @@ struct Setting {
   std::string_view tooltip;
   std::optional<Bounds> range;
   std::optional<Bounds> limits;
+  int required = 0;  // The least number of entries; for a reference, 1. None when 0.
 };
 
 // Something that content or a designer can have a component do.

@@ -107,6 +107,7 @@ void Detail::ReadRecord(void* record, const Description& fields, const Node& nod
     setting->type->read(setting->In(record), entry, place);
     try {
       setting->CheckLimits(fields.name, entry);
+      setting->CheckRequired(fields.name, setting->In(record));
     } catch (const Error& failure) {
       entry.Fail(failure.what());
     }

@@ -47,6 +47,9 @@ struct ValueType {
   Node (*write)(const void* value, const Place& place) = nullptr;
   void (*copy)(void* to, const void* from) = nullptr;
   void (*remap)(void* value) = nullptr;  // Only for a type that can hold references.
+  // Only for a reference, which lacks anything when it names nothing, and for a list, which lacks
+  // `least` entries when it holds fewer.
+  bool (*lacks)(const void* value, int least) = nullptr;
 
   std::span<const std::string_view> choices;  // Of an enum, by value.
   const ValueType* element = nullptr;         // Of a list.
@@ -225,12 +228,20 @@ ValueType MakeValueType() {
   } else if constexpr (kIsA<T, std::vector>) {
     type.kind = ValueType::Kind::List;
     type.element = &ValueTypeOf<typename T::value_type>();
+    type.lacks = [](const void* list, int least) {
+      return std::ssize(*static_cast<const T*>(list)) < least;
+    };
     if (type.element->remap) {
       type.remap = [](void* list) {
         for (auto& item : *static_cast<T*>(list)) {
           ValueTypeOf<typename T::value_type>().remap(&item);
         }
       };
+    }
+  } else if constexpr (kIsA<T, Ref> || kIsA<T, Asset>) {
+    type.lacks = [](const void* value, int) { return !*static_cast<const T*>(value); };
+    if constexpr (requires(T value) { value.RemapReferences(); }) {
+      type.remap = [](void* value) { static_cast<T*>(value)->RemapReferences(); };
     }
   } else if constexpr (requires(T value) { value.RemapReferences(); }) {
     type.remap = [](void* value) { static_cast<T*>(value)->RemapReferences(); };

@@ -38,7 +38,7 @@ void AudioMgr::Describe(Schema<AudioMgr>& s) {
   s.Include<Singleton_Mono>();
   s.Setting("allAudioClips", &AudioMgr::allAudioClips).Tooltip("按音频类型排列；可以有空项");
   s.Setting("maxAmount", &AudioMgr::maxAmount).Tooltip("音效代理的数量").Limits(0, kMostAgents);
-  s.Setting("mSoundAgentPrefab", &AudioMgr::mSoundAgentPrefab);
+  s.Setting("mSoundAgentPrefab", &AudioMgr::mSoundAgentPrefab).Required();
   s.Setting("minVolume", &AudioMgr::minVolume);
   s.Setting("volumeDecayPerSound", &AudioMgr::volumeDecayPerSound);
   s.Setting("volumeRecoveryTime", &AudioMgr::volumeRecoveryTime);

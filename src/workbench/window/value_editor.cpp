@@ -31,6 +31,11 @@ void ShowTooltip(const Setting& setting) {
   if (const Range& limits = setting.limits) {
     lines.push_back(Format("可取 {0} 到 {1}", limits->min, limits->max));
   }
+  if (setting.required > 0 && setting.type->kind == Kind::List) {
+    lines.push_back(Format("至少 {0} 项", setting.required));
+  } else if (setting.required > 0) {
+    lines.push_back("必须指定，不能为空");
+  }
   if (!lines.empty()) ImGui::SetTooltip("%s", Join(lines, "\n").c_str());
 }
 

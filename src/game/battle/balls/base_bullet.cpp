@@ -29,7 +29,7 @@ constexpr float kSpeedBallBonusPerLevel = 0.4f;
 void BaseBullet::Describe(Schema<BaseBullet>& s) {
   s.Setting("moveSpeed", &BaseBullet::moveSpeed).Tooltip("每秒移动的单位数，未计任何加成");
   s.Setting("detectDistance", &BaseBullet::detectDistance).Tooltip("球在一步之外还向前探测多远");
-  s.Setting("currentBulletType", &BaseBullet::currentBulletType).Tooltip("由发射者设定");
+  s.Setting("currentBulletType", &BaseBullet::currentBulletType).Tooltip("由发射者设定").Required();
   s.Setting("isSplitBullet", &BaseBullet::isSplitBullet)
       .Tooltip("分裂出的球：回来时销毁，而不是排回队列");
   s.Setting("bulletScale", &BaseBullet::bulletScale);

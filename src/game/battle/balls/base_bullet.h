@@ -72,8 +72,9 @@ class BaseBullet : public Component, public TriggerListener {
   float moveSpeed = 10;         // Units a second, before addSpeedValue.
   float detectDistance = 0.1f;  // How far each ray looks beyond the step.
   float bulletScale = 0.6f;
-  std::vector<BulletType> currentBulletType;  // One, or two for a mixed ball.
-  bool isSplitBullet = false;                 // A clone, which nobody owns.
+  // One, or two for a mixed ball; a plain ball until its maker says.
+  std::vector<BulletType> currentBulletType{BulletType::Normal};
+  bool isSplitBullet = false;  // A clone, which nobody owns.
 
   Ref<RigidBody> rb;
   Vec3 moveDir;

@@ -59,7 +59,7 @@ void ShootManager::Describe(Schema<ShootManager>& s) {
   s.Setting("playerMask", &ShootManager::playerMask);
   s.Setting("backMask", &ShootManager::backMask).Tooltip("远端的墙");
   s.Header("技能模板");
-  s.Setting("lightingRenderer", &ShootManager::lightingRenderer);
+  s.Setting("lightingRenderer", &ShootManager::lightingRenderer).Required();
   s.Setting("laserRenderer", &ShootManager::laserRenderer);
 }
 

@@ -42,7 +42,9 @@ void Monster::Describe(Schema<Monster>& s) {
   s.Setting("damageTextPos", &Monster::damageTextPos).Tooltip("没有它时不显示伤害数字");
   s.Setting("center", &Monster::center).Tooltip("身体的中心");
   s.Setting("model", &Monster::model).Tooltip("扑向英雄；它的第一个子物体带有网格");
-  s.Setting("warningObj", &Monster::warningObj).Tooltip("怪物进入可攻击英雄的范围时显示");
+  s.Setting("warningObj", &Monster::warningObj)
+      .Tooltip("怪物进入可攻击英雄的范围时显示")
+      .Required();
   s.Setting("tex2D", &Monster::tex2D).Tooltip("碎片的颜色取自它");
 }
 

@@ -104,7 +104,7 @@ void DamageText::SetDamageStyle(DamageDisplayType displayType) {
 
 void DamageTextMgr::Describe(Schema<DamageTextMgr>& s) {
   s.Include<Singleton_Mono>();
-  s.Setting("Prefab", &DamageTextMgr::Prefab);
+  s.Setting("Prefab", &DamageTextMgr::Prefab).Required();
   s.Setting("isOpenDamageText", &DamageTextMgr::isOpenDamageText).Tooltip("显示伤害数字");
 }
 

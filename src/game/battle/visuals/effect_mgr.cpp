@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kPooledEffectSeconds = 3;
 
+// Each list of templates holds one for each type, in the order of the types.
+constexpr int kEffectTypes = static_cast<int>(EffectType::GoldCoin) + 1;
+
 }  // namespace
 
 void PlayOnce(Ref<Object> effect, Vec3 position, Quat rotation, float seconds) {
@@ -30,8 +33,11 @@ void EffectMgr::Describe(Schema<EffectMgr>& s) {
   s.Include<Singleton_Mono>();
   s.Setting("particleEffectLifetime", &EffectMgr::particleEffectLifetime).Tooltip("单位为秒");
   s.Setting("particleEffectPrefabs", &EffectMgr::particleEffectPrefabs)
-      .Tooltip("依次为 HitBreak、Smoke、GoldCoin");
-  s.Setting("poolEffectPrefabs", &EffectMgr::poolEffectPrefabs).Tooltip("顺序相同");
+      .Tooltip("依次为 HitBreak、Smoke、GoldCoin")
+      .Required(kEffectTypes);
+  s.Setting("poolEffectPrefabs", &EffectMgr::poolEffectPrefabs)
+      .Tooltip("顺序相同")
+      .Required(kEffectTypes);
   s.Setting("normalMergeEffectPrefab", &EffectMgr::normalMergeEffectPrefab);
   s.Setting("fiveLevelMergeEffectPrefab", &EffectMgr::fiveLevelMergeEffectPrefab);
 }

@@ -30,7 +30,7 @@ void FragmentCube::OnFixedStep() {
 
 void FragmentMgr::Describe(Schema<FragmentMgr>& s) {
   s.Include<Singleton_Mono>();
-  s.Setting("cubePrefab", &FragmentMgr::cubePrefab);
+  s.Setting("cubePrefab", &FragmentMgr::cubePrefab).Required();
 }
 
 void FragmentMgr::OnLateUpdate() {

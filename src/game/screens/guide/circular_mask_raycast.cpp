@@ -1,5 +1,8 @@
 #include "game/screens/guide/circular_mask_raycast.h"
 
+#include <utility>
+
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace Quarrow {
@@ -23,11 +26,14 @@ void CircularMaskRaycast::Describe(Schema<CircularMaskRaycast>& s) {
 void CircularMaskRaycast::RefreshPos(Vec2 rCenter) {
   const Vec2 screen = World::Current().screen.size;
   circleCenter = rCenter;
+  if (!HasMaterial()) return;
   material->SetVector("_CircleCenter", {rCenter, 0, 0});
   material->SetFloat("_AspectRatio", screen.x / screen.y);
 }
 
-void CircularMaskRaycast::ResetRadius(float rValue) { material->SetFloat("_Radius", rValue); }
+void CircularMaskRaycast::ResetRadius(float rValue) {
+  if (HasMaterial()) material->SetFloat("_Radius", rValue);
+}
 
 bool CircularMaskRaycast::IsRaycastLocationValid(Vec2 rScreenPosition,
                                                  const Camera& rEventCamera) const {
@@ -36,6 +42,14 @@ bool CircularMaskRaycast::IsRaycastLocationValid(Vec2 rScreenPosition,
   const Vec2 size = mRectTransform->Size();
   const Vec2 away = Vec2(ShareOf(local->x, size.x), ShareOf(local->y, size.y)) - circleCenter;
   return std::hypot(away.x * (size.x / size.y), away.y) > radius;
+}
+
+bool CircularMaskRaycast::HasMaterial() {
+  if (material) return true;
+  if (!std::exchange(mToldOfNoMaterial, true)) {
+    Log::Error("CircularMaskRaycast.material is not set, so the guide's overlay has no hole");
+  }
+  return false;
 }
 
 void CircularMaskRaycast::OnCreate() {

@@ -11,6 +11,7 @@ class CircularMaskRaycast final : public Image {
  public:
   static void Describe(Schema<CircularMaskRaycast>& s);
 
+  // Without a material the overlay is drawn without its hole, which the pointer still finds.
   void RefreshPos(Vec2 rCenter);
   void ResetRadius(float rValue);  // Of the hole that is drawn; the pointer still goes by `radius`.
 
@@ -23,7 +24,10 @@ class CircularMaskRaycast final : public Image {
   float radius = 0.08f;     // In fractions of the overlay's height.
 
  private:
+  bool HasMaterial();  // Logs once when it has none.
+
   Ref<RectTransform> mRectTransform;
+  bool mToldOfNoMaterial = false;
 };
 
 }  // namespace Quarrow

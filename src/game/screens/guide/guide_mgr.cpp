@@ -7,9 +7,9 @@ namespace Quarrow {
 
 void GuideMgr::Describe(Schema<GuideMgr>& s) {
   s.Include<Singleton_Mono>();
-  s.Setting("circularMaskRaycast", &GuideMgr::circularMaskRaycast);
-  s.Setting("HandUI", &GuideMgr::HandUI);
-  s.Setting("camera", &GuideMgr::camera).Tooltip("能看到界面的那台摄像机");
+  s.Setting("circularMaskRaycast", &GuideMgr::circularMaskRaycast).Required();
+  s.Setting("HandUI", &GuideMgr::HandUI).Required();
+  s.Setting("camera", &GuideMgr::camera).Tooltip("能看到界面的那台摄像机").Required();
 }
 
 void GuideMgr::ShowGuide(Ref<RectTransform> rRT, float rXOffsetValue, float rYOffsetValue) {
