@@ -275,6 +275,8 @@ TEST(BadValues, EachRequiredSettingRefusesToBeEmptiedWithAnErrorAndTheGameGoesOn
   };
   const Case inTheBattle[] = {
       {"Monster.warningObj", kNamesSomething, InComponent<Monster>("warningObj"), {"~"}},
+      {"Monster.center", kNamesSomething, InComponent<Monster>("center"), {"~"}},
+      {"Monster.model", kNamesSomething, InComponent<Monster>("model"), {"~"}},
       {"BaseBullet.currentBulletType",
        "must hold at least 1 entry",
        InComponent<BaseBullet>("currentBulletType"),

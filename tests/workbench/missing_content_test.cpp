@@ -4,6 +4,7 @@
 // what is missing, and nothing is left half made.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/scene/resources.h"
@@ -11,6 +12,7 @@
 #include "game/battle/balls/shoot_manager.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/level_mgr.h"
+#include "game/battle/monsters/monster.h"
 #include "game/battle/monsters/monster_mgr.h"
 #include "game/screens/guide/tutorial.h"
 #include "game/services/game_data.h"
@@ -197,6 +199,31 @@ TEST(MissingContent, WithoutGroundALightOrAPlaceToShootFromTheBattlePlaysWithout
       EXPECT_EQ(ShootManager::Instance()->AllBullets().empty(), !heroHoldsBalls);
       EXPECT_THAT(world->TakeErrors(), ElementsAre(HasSubstr(missing.errors.front())));
     }
+  }
+}
+
+TEST(MissingContent, PlacesClearedDuringABattleStopTheShotsOrTheRowsWithOneErrorEach) {
+  Draft draft;
+  std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+  TapStart(draft, Mode::Play, world);
+  const std::vector<Ref<Monster>> before = MonsterMgr::Instance()->AllMonsters();
+  ASSERT_FALSE(before.empty());
+  ASSERT_TRUE(
+      std::ranges::any_of(ShootManager::Instance()->AllBullets(),
+                          [](const Ref<BaseBullet>& ball) { return ball->Owner().IsActive(); }))
+      << "a ball in flight, to come back without the point";
+
+  SetTo<ShootManager>("shootPos", "")(draft);
+  SetTo<MonsterMgr>("bornPos", "")(draft);
+  world->RunFor(3);
+
+  EXPECT_THAT(world->TakeErrors(),
+              testing::UnorderedElementsAre(
+                  HasSubstr("ShootManager.shootPos is not set, so the hero cannot shoot"),
+                  HasSubstr("MonsterMgr.bornPos is not set, so no monster comes")));
+  EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+  for (const Ref<Monster>& monster : MonsterMgr::Instance()->AllMonsters()) {
+    EXPECT_TRUE(std::ranges::find(before, monster) != before.end()) << "a row came";
   }
 }
 

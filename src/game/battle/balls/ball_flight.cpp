@@ -123,7 +123,9 @@ void BaseBullet::MeetFarWall(const Hit& hit) {
   if (backToPlayer) return;
   backToPlayer = true;
   Owner().SetPosition(JustOff(hit));
-  moveDir = Normalized(shootManager->shootPos->Position() - Owner().Position());
+  // Straight back, should a designer have cleared the shooting point during the flight.
+  const Ref<Object>& home = shootManager->shootPos;
+  moveDir = home ? Normalized(home->Position() - Owner().Position()) : -kForward;
 }
 
 void BaseBullet::BounceOff(const Hit& hit) {

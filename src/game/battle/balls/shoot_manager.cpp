@@ -85,14 +85,18 @@ void ShootManager::OnDestroy() {
 }
 
 void ShootManager::StartBulletInit() {
-  // Said once here, where the shooter would otherwise fail at every frame of the battle.
-  if (!shootPos) {
-    Log::Error("ShootManager.shootPos is not set, so the hero cannot shoot");
-    mCanControl = false;
-    return;
-  }
+  if (!HasShootPos()) return;
   lineRenderer->SetEnabled(true);
   GivePlainBalls(startBulletNums);
+}
+
+// Without a shooting point, at the start or since a designer cleared it, the hero cannot shoot.
+// Control goes off, so that it is said once, where the shooter would fail at every frame.
+bool ShootManager::HasShootPos() {
+  if (shootPos) return true;
+  Log::Error("ShootManager.shootPos is not set, so the hero cannot shoot");
+  mCanControl = false;
+  return false;
 }
 
 void ShootManager::ShowChoosePanel() {
@@ -104,7 +108,7 @@ void ShootManager::ShowChoosePanel() {
 void ShootManager::OnUpdate() {
   if (!mCanControl || !GameMgr::IsGaming()) return;
   const Ref<Hero> hero = LevelMgr::Instance()->hero;
-  if (!hero) return;
+  if (!hero || !HasShootPos()) return;
 
   const bool isFirstStep = !std::exchange(isRefreshPlayerSkill, true);
   if (isFirstStep) RefreshPlayerSkill();
@@ -170,7 +174,7 @@ void ShootManager::Fire(Vec3 direction) {
 Routine ShootManager::ShootMiniBullet(Ref<BaseBullet> baseBullet, Vec3 direction) {
   for (int left = baseBullet->Level() + kClonesBeyondLevel; left > 0; --left) {
     co_await Seconds(kCloneInterval);
-    if (!baseBullet) break;  // A mix has used it up.
+    if (!baseBullet || !shootPos) break;  // A mix has used it up, or the point is gone.
 
     BaseBullet& clone = *CreateBullet(baseBullet->currentBulletType);
     clone.SetBulletLevel(baseBullet->Level());

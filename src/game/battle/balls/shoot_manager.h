@@ -56,6 +56,7 @@ class ShootManager final : public Singleton_Mono<ShootManager>, public BallInven
   Ref<LineRenderer> laserRenderer;
 
  private:
+  bool HasShootPos();
   void RefreshPlayerSkill();
   void ReadPointer();
   void DrawReflectedLine(Vec3 direction);

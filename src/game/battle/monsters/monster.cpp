@@ -40,8 +40,8 @@ constexpr float kFlashSeconds = 3;
 void Monster::Describe(Schema<Monster>& s) {
   s.Setting("occupiedArea", &Monster::occupiedArea);
   s.Setting("damageTextPos", &Monster::damageTextPos).Tooltip("没有它时不显示伤害数字");
-  s.Setting("center", &Monster::center).Tooltip("身体的中心");
-  s.Setting("model", &Monster::model).Tooltip("扑向英雄；它的第一个子物体带有网格");
+  s.Setting("center", &Monster::center).Tooltip("身体的中心").Required();
+  s.Setting("model", &Monster::model).Tooltip("扑向英雄；它的第一个子物体带有网格").Required();
   s.Setting("warningObj", &Monster::warningObj)
       .Tooltip("怪物进入可攻击英雄的范围时显示")
       .Required();

@@ -2,6 +2,7 @@
 #include "game/battle/monsters/monster_mgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/scene/guard.h"
@@ -38,10 +39,7 @@ void MonsterMgr::Init() {
   mAvailableShapes = InitializeShapes();
   if (!LoadWaveTable()) return;
   LoadMonsterTemplates();
-  if (!bornPos) {
-    Log::Error("MonsterMgr.bornPos is not set, so no monster comes");
-    return;
-  }
+  if (!HasBornPos()) return;
   LoadMonsterCreateWaveInfo();
 }
 
@@ -134,9 +132,19 @@ void MonsterMgr::OnFixedStep() {
   }
 }
 
+// Without the place where monsters enter, at the start or since a designer cleared it, no row
+// comes, while the monsters already in the lane go on. Said once, where every row would fail.
+bool MonsterMgr::HasBornPos() {
+  if (bornPos) return true;
+  if (!std::exchange(mToldOfNoBornPos, true)) {
+    Log::Error("MonsterMgr.bornPos is not set, so no monster comes");
+  }
+  return false;
+}
+
 // A row that finds no room is tried again one interval later, at the same place.
 void MonsterMgr::StepRows() {
-  if (!TimerFires(mCountTime, 1 / monsterMoveSpeed)) return;
+  if (!TimerFires(mCountTime, 1 / monsterMoveSpeed) || !HasBornPos()) return;
   const int created = CreateShapeMonsters();
   mCreateAmount += created;
   if (created > 0) mCurrentZOffset += ROW_SPACING;

@@ -76,6 +76,7 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
   void LoadMonsterTemplates();
   void LoadMonsterCreateWaveInfo();
 
+  bool HasBornPos();
   void StepRows();
   void StepWaveWait();
 
@@ -107,6 +108,7 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
   float mNextWaveIntervalTime = 30;
   std::vector<Ref<Monster>> mAllMonsters;
   std::vector<Ref<Monster>> rRecycleList;
+  bool mToldOfNoBornPos = false;
 };
 
 }  // namespace Quarrow
