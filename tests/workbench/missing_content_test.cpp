@@ -172,12 +172,13 @@ TEST(MissingContent, WithoutGroundALightOrAPlaceToShootFromTheBattlePlaysWithout
                    {"ShootManager.shootPos is not set, so the hero cannot shoot"}},
        .heroHoldsBalls = false},
       // A name with "_" has the bundle read the id as a number. No wave of level 1 names it.
-      {.missing = {"a monster row that names no template",
-                   RowsOf(MonsterInfoExcelData::kPath, &MonsterInfoExcelData::MonsterInfoList,
-                          "MonsterInfoList", std::function([](std::vector<MonsterInfo>& rows) {
-                            rows.push_back({"boss", "Great_Boss"});
-                          })),
-                   {"The id of the monster Great_Boss is no number: boss"}}}};
+      {.missing = {
+           "a monster row that names no template",
+           RowsOf(MonsterInfoExcelData::kPath, &MonsterInfoExcelData::MonsterInfoList,
+                  "MonsterInfoList", std::function([](std::vector<MonsterInfo>& rows) {
+                    rows.push_back({"boss", "Great_Boss"});
+                  })),
+           {"The id of the monster Great_Boss is no number: boss", "ID:boss rMonster is null"}}}};
 
   for (const Mode mode : kModes) {
     for (const auto& [missing, hasGround, monstersCome, heroHoldsBalls] : cases) {
@@ -197,7 +198,9 @@ TEST(MissingContent, WithoutGroundALightOrAPlaceToShootFromTheBattlePlaysWithout
       EXPECT_EQ(level.Owner().ChildCount(), hasGround ? 2 : 0);
       EXPECT_EQ(MonsterMgr::Instance()->GetAliveMonsterCount() > 0, monstersCome);
       EXPECT_EQ(ShootManager::Instance()->AllBullets().empty(), !heroHoldsBalls);
-      EXPECT_THAT(world->TakeErrors(), ElementsAre(HasSubstr(missing.errors.front())));
+      std::vector<testing::Matcher<std::string>> said;
+      for (const std::string& error : missing.errors) said.push_back(HasSubstr(error));
+      EXPECT_THAT(world->TakeErrors(), testing::ElementsAreArray(said));
     }
   }
 }

@@ -47,7 +47,8 @@ Ref<Object> ABResourceMgr::LoadMonster(std::string_view rID, std::string_view rM
   if (!Contains(rMonsterName, "_")) return LoadFrom(mMonsterAB, rMonsterName);
   const std::optional<int> number = ParseInt(rID);
   if (!number) {
-    throw Error(Format("The id of the monster {0} is no number: {1}", rMonsterName, rID));
+    Log::Error("The id of the monster {0} is no number: {1}", rMonsterName, rID);
+    return {};
   }
   return LoadFrom(mMonsterAB, std::string(rID) + (*number >= kFirstBossId ? "_Boss" : "_Monster"));
 }

@@ -22,8 +22,8 @@ class ABResourceMgr final : public Singleton_Mono<ABResourceMgr> {
   Ref<Object> LoadUI(std::string_view rName) const;
   Ref<Object> LoadHero(std::string_view rHeroName) const;
 
-  // A name with "_" in it is only a label: the template is then "<id>_Monster" or "<id>_Boss", and
-  // an id that is no number raises.
+  // A name with "_" in it is only a label: the template is then "<id>_Monster" or "<id>_Boss". An
+  // id that is no number names no template: that is logged, and the answer is none.
   Ref<Object> LoadMonster(std::string_view rID, std::string_view rMonsterName) const;
 
   // Always raises: there is no bundle of sounds.

@@ -49,7 +49,9 @@ TEST_F(Bundles, AMonsterIsFoundByItsNameUnlessThatHasAnUnderscore) {
   EXPECT_EQ(Loader().LoadMonster("3000", "Slime")->Name(), "Slime");
   EXPECT_EQ(Loader().LoadMonster("2999", "Big_One")->Name(), "2999_Monster");
   EXPECT_EQ(Loader().LoadMonster("3000", "Big_One")->Name(), "3000_Boss");
-  EXPECT_THROW(Loader().LoadMonster("many", "Big_One"), Error);
+  EXPECT_FALSE(Loader().LoadMonster("many", "Big_One"));
+  EXPECT_THAT(mWorld.TakeErrors(),
+              ElementsAre(HasSubstr("The id of the monster Big_One is no number: many")));
 }
 
 TEST(Boot, TheTablesAreReadyAndTheSaveMirrorSpansSceneLoads) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/scene/guard.h"
 #include "engine/scene/resources.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/step_timer.h"
@@ -72,14 +71,11 @@ bool MonsterMgr::LoadWaveTable() {
 void MonsterMgr::LoadMonsterTemplates() {
   mMonsterInfoData = Resources::Load<MonsterInfoExcelData>(MonsterInfoExcelData::kPath);
   for (const MonsterInfo& info : mMonsterInfoData->MonsterInfoList) {
-    // A row that the bundle cannot even look up is left out like one that it lacks.
-    Guard(this, [&] {
-      if (const Ref<Object> found = ABResourceMgr::Instance()->LoadMonster(info.ID, info.Name)) {
-        MonsterDic.emplace(info.ID, found->Get<Monster>());  // Of two rows with one id, the first.
-      } else {
-        Log::Error("ID:{0} rMonster is null", info.ID);
-      }
-    });
+    if (const Ref<Object> found = ABResourceMgr::Instance()->LoadMonster(info.ID, info.Name)) {
+      MonsterDic.emplace(info.ID, found->Get<Monster>());  // Of two rows with one id, the first.
+    } else {
+      Log::Error("ID:{0} rMonster is null", info.ID);
+    }
   }
 }
 
