@@ -13,15 +13,20 @@
 #include <thread>
 
 #include "engine/core/text.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/scene.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/level_mgr.h"
 #include "game/battle/monsters/monster_mgr.h"
+#include "game/screens/choice/choice_items.h"
 #include "game/screens/guide/tutorial.h"
 #include "game/services/game_data.h"
 #include "game/services/tables/wave_table.h"
 #include "support/game/battle_world.h"
+#include "support/game/on_screen.h"
+#include "support/game/tactics.h"
 #include "support/test_world.h"
 #include "workbench/subject.h"
 
@@ -40,10 +45,11 @@ constexpr char kEmptyList[] = "[]";
 constexpr char kNone[] = "~";
 
 constexpr std::uint64_t kSeed = 7;
-constexpr float kBoot = 5;    // Seconds of game time, at most, until the game scene is up.
-constexpr float kSettle = 1;  // Of a battle, before it is changed.
-constexpr float kPlay = 8;    // Of a battle, after the change.
-constexpr float kStill = 4;   // Of a battle in which nothing happens, at the end of the play.
+constexpr float kBoot = 5;     // Seconds of game time, at most, until the game scene is up.
+constexpr float kSettle = 1;   // Of a battle, before it is changed.
+constexpr float kPlay = 20;    // Of a battle, after the change: time for a wave and a choice.
+constexpr float kStill = 5;    // Of a battle in which nothing happens, at the end of the play.
+constexpr float kLooking = 1;  // Before an offer is taken, while the choice comes in.
 constexpr float kFrame = HeadlessHost::kFrame;
 
 const char* ModeName(Mode mode) { return mode == Mode::Edit ? "edit" : "play"; }
@@ -166,12 +172,51 @@ bool IsPlaying(int status) {
          status == static_cast<int>(EGameStatus::Pause);
 }
 
-// Plays on for `seconds`, taking whatever is offered between waves. Answers how long the battle
-// stood still at the end, or nothing once it has ended or an error escaped.
+// The player's finger, which keeps the balls flying at the monsters as the scripted player aims.
+// What goes wrong in the player's own reading of the screen is no finding, and is not logged.
+void Aim(Tactics& tactics) {
+  try {
+    const Ref<Camera> camera = Camera::Main();
+    const std::optional<Vec3> point = tactics.AimPoint();
+    if (!camera || !point) return;
+    Input& input = Input::Current();
+    const auto kind = input.PointerHeld() ? PointerEvent::Kind::Move : PointerEvent::Kind::Down;
+    input.Post({kind, camera->WorldToScreenPoint(*point)});
+  } catch (const std::exception&) {
+  }
+}
+
+// Takes an offer that needs no mixing, or closes the choice when there is none to tap.
+void Choose(TestWorld& world, Tactics& tactics) {
+  try {
+    if (Input::Current().PointerHeld()) world.Release();
+    std::vector<Ref<ChooseObj>> cards =
+        ObjectAt("ChoosePanel/Choose/ChooseGroup").GetAllInChildren<ChooseObj>();
+    std::erase_if(cards, [](const Ref<ChooseObj>& card) {
+      return card->curChooseType == BulletType::Normal || !CanTap(card->Owner());
+    });
+    if (!cards.empty()) {
+      std::vector<BulletType> offers;
+      for (const Ref<ChooseObj>& card : cards) offers.push_back(card->curChooseType);
+      TimedStep timed("frame");
+      return TapOn(world, At(cards, tactics.PickOffer(offers))->Owner());
+    }
+  } catch (const std::exception&) {
+  }
+  if (const Ref<GameMgr> game = GameMgr::Instance()) {
+    Guard(game.Get(), [] { BattleWorld::CloseChoice(); });
+  }
+}
+
+// Plays on for `seconds`, aiming and taking what is offered between waves. Answers how long the
+// battle stood still at the end, or nothing once it has ended or an error escaped.
 std::optional<float> Play(TestWorld& world, float seconds, Outcome& outcome,
                           const std::function<void(const Finding&)>& emit) {
+  Tactics tactics(kSeed);
   Progress last = Measure();
   float changed = 0;
+  float nextAim = 0;
+  std::optional<float> choosing;  // Since when.
   float time = 0;
   for (; time < seconds; time += kFrame) {
     if (std::optional<std::string> escaped = Step(world)) {
@@ -179,9 +224,16 @@ std::optional<float> Play(TestWorld& world, float seconds, Outcome& outcome,
       emit(outcome.findings.back());
       return {};
     }
-    if (const Ref<GameMgr> game = GameMgr::Instance();
-        game && game->CurStatus() == EGameStatus::Pause) {
-      Guard(game.Get(), [] { BattleWorld::CloseChoice(); });
+    const Ref<GameMgr> game = GameMgr::Instance();
+    if (game && game->CurStatus() == EGameStatus::Pause) {
+      if (!choosing) choosing = time;
+      if (time - *choosing > kLooking) {
+        Choose(world, tactics);
+        choosing.reset();
+      }
+    } else if (game && game->CurStatus() == EGameStatus::Gaming && time >= nextAim) {
+      Aim(tactics);
+      nextAim = time + tactics.ReactionTime();
     }
     const Progress now = Measure();
     if (!(now == last)) {

@@ -1,20 +1,23 @@
 // quarrow-sweep: enters, through the workbench's own path, the values that overrun or empty a
 // setting, and plays a battle after each. Every setting of every component that is live while
 // editing, on the menus and in a battle, and every field of every row of the tables that the
-// workbench edits, gets 0, -1, both ends of an int, ±2147483648 and ±1e30 as fits its type, and
-// the empty text, the empty list or no reference. While editing, the change is kept and the
-// battle is the next world's; while playing, it is made on the menus, or mid-battle for what a
-// battle holds and for the tables, and that battle plays on.
+// workbench edits, gets 0, -1, both ends of an int and the texts one past them, ±2147483648 and
+// ±1e30, as fits its type, and the empty text, the empty list or no reference. Of the waves, only
+// the first level's rows are tried, since the battle is the first level's. While editing, the
+// change is kept and the battle is the next world's; while playing, it is made on the menus, or a
+// second into the battle for what only a battle holds and for the tables, and that battle plays on.
+// It plays for 20 s of game time, with the scripted player's aim and its pick of the offers, so
+// that a wave falls and a choice comes.
 //
-// A case is reported for a frame or a change over 1 s, memory over 1 GB, a sanitizer's report or a
-// crash, an exception that a frame, a button or the change let out, and a battle that stands still
-// for the last 4 s of its 8 with no error logged. A refused change is no finding: the battle after
-// it must be sound all the same.
+// A case is reported for a frame or a change over 1 s of processor time, memory over 1 GB, a
+// sanitizer's report or a crash, an exception that a frame, a button or the change let out, and a
+// battle that stands still for the last 5 s with no error logged. A refused change is no finding:
+// the battle after it must be sound all the same.
 //
 // Since a freeze or a sanitizer's report ends a process, the cases run in workers, a batch each,
 // and a worker that dies is followed by another for the rest of its batch. Each worker has a
-// watchdog thread, which reports a slow step while it runs and ends the worker after 20 s or at
-// 1 GB. Three baselines run first, one for each place, with no change: each must play a battle
+// watchdog thread, which reports a slow step while it runs and ends the worker after 20 s of it or
+// at 1 GB. Three baselines run first, one for each place, with no change: each must play a battle
 // that moves and lasts, or the sweep could tell nothing, and it stops.
 //
 // usage: quarrow-sweep [--share K/N] [--mode edit|play] [--only REGEX] [--known FILE] [--list]
@@ -274,9 +277,11 @@ class Sweep {
       if (got <= 0) break;
       text.append(buffer, got);
     }
-    static const std::regex kReport(R"((SUMMARY: \w+Sanitizer.*|runtime error: .*))");
+    static const std::regex kReport(R"((SUMMARY: \w+Sanitizer.*|[^\n]*runtime error: .*))");
     std::smatch report;
-    if (std::regex_search(text, report, kReport)) return {"sanitizer", report.str()};
+    if (std::regex_search(text, report, kReport)) {
+      return {"sanitizer", std::regex_replace(report.str(), std::regex(R"((\.\./)+)"), "")};
+    }
     return {"crash", WIFSIGNALED(status) ? Format("signal {0}", WTERMSIG(status))
                                          : Format("exit status {0}", WEXITSTATUS(status))};
   }
@@ -363,7 +368,9 @@ int RunParent(const Options& options) {
     const Result& result = sweep.ResultOf(index);
     if (result.refused) {
       ++refused;
-      auto& [count, example] = refusals[result.refusal];
+      // Told apart by what the entry says, not by where it says it.
+      static const std::regex kWhere(R"(^(\w+ on )?('[^']*': )?([^:]*:\d+: )?)");
+      auto& [count, example] = refusals[std::regex_replace(result.refusal, kWhere, "")];
       if (count++ == 0) example = sweep.CaseOf(index).Name();
     } else if (result.done) {
       ++accepted;
