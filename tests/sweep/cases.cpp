@@ -434,7 +434,6 @@ Case Case::FromLine(std::string_view line) {
 
 std::string Case::Name() const {
   if (IsBaseline()) return Format("{0} {1}, unchanged", ModeName(mode), where);
-  std::string path = this->path;
   return Format("{0} {1} {2}.{3}{4} = {5}", ModeName(mode), where, subject, setting, path,
                 value == kNone ? "none" : value);
 }

@@ -11,8 +11,10 @@ namespace Quarrow::Sweep {
 
 struct Case {
   Workbench::Mode mode = Workbench::Mode::Edit;
-  std::string where;    // "scene" while editing, "menus" or "battle" while playing, or "table".
-  std::string subject;  // A component's class, or a table's resource path.
+  // "scene" while editing, "menus" or "battle" while playing, or "table", which while playing is
+  // changed a second into the battle.
+  std::string where;
+  std::string subject;  // A component's class, of which the first live one is changed, or a table.
   std::string setting;  // Empty for the baseline, which changes nothing.
   std::string path;     // Within the setting's value: "/" and a list's index or a record's field.
   std::string value;    // As YAML; "~" is none.
