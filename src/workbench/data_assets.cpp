@@ -1,5 +1,7 @@
 #include "workbench/data_assets.h"
 
+#include <algorithm>
+
 #include "engine/scene/resources.h"
 #include "game/services/tables/hero_table.h"
 #include "game/services/tables/monster_table.h"
@@ -52,6 +54,13 @@ const std::vector<DataAssetKind>& DataAssetKinds() {
       KindOf<FeedbackPresets>("试玩时修改：从下一个反馈事件起生效。",
                               "Sounds/Setup/FeedbackPresets")};
   return kKinds;
+}
+
+const DataAssetKind* DataAssetKindOf(std::string_view path) {
+  const auto& kinds = DataAssetKinds();
+  const auto found = std::ranges::find_if(
+      kinds, [path](const DataAssetKind& kind) { return path.starts_with(kind.pathPrefix); });
+  return found == kinds.end() ? nullptr : &*found;
 }
 
 }  // namespace Quarrow::Workbench

@@ -19,4 +19,7 @@ struct DataAssetKind {
 
 const std::vector<DataAssetKind>& DataAssetKinds();
 
+// The kind that holds the data asset at that resource path, or null.
+const DataAssetKind* DataAssetKindOf(std::string_view path);
+
 }  // namespace Quarrow::Workbench

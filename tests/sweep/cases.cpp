@@ -285,13 +285,6 @@ std::optional<std::string> TablePath(const Workbench::DataAssetKind& kind) {
   return paths.front();
 }
 
-const Workbench::DataAssetKind* KindOf(const std::string& path) {
-  for (const Workbench::DataAssetKind& kind : Workbench::DataAssetKinds()) {
-    if (path.starts_with(kind.pathPrefix)) return &kind;
-  }
-  return nullptr;
-}
-
 using Rows = std::function<bool(const Node&)>;  // Whether a row of a table is tried.
 
 // Each value to try in `value`, a setting of `type`, and in what it holds. Only the top list of a
@@ -395,7 +388,7 @@ Node* Within(Node& root, const std::string& path) {
 void Enter(const Case& c, Workbench::Draft& draft) {
   std::unique_ptr<Workbench::Subject> subject;
   if (c.where == "table") {
-    const Workbench::DataAssetKind* kind = KindOf(c.subject);
+    const Workbench::DataAssetKind* kind = Workbench::DataAssetKindOf(c.subject);
     if (!kind) throw Error(Format("No table holds {0}", c.subject));
     subject = std::make_unique<Workbench::AssetSubject>(*kind, c.subject, draft);
   } else {

@@ -64,13 +64,11 @@ void ChangeIn(Draft& draft, std::string_view setting, const std::string& yaml) {
 // A table's one list, as the inspector shows it, rewritten by `edit`.
 void ChangeTable(Draft& draft, const std::string& path, std::string_view list,
                  const std::function<std::string(std::string)>& edit) {
-  for (const DataAssetKind& kind : DataAssetKinds()) {
-    if (!path.starts_with(kind.pathPrefix)) continue;
-    AssetSubject subject(kind, path, draft);
-    const std::string rows = edit(subject.Read(*subject.description.FindSetting(list)).ToYaml());
-    return Change(std::move(subject), list, rows);
-  }
-  FAIL() << "no kind of data asset holds " << path;
+  const DataAssetKind* kind = DataAssetKindOf(path);
+  ASSERT_TRUE(kind) << path;
+  AssetSubject subject(*kind, path, draft);
+  const std::string rows = edit(subject.Read(*subject.description.FindSetting(list)).ToYaml());
+  Change(std::move(subject), list, rows);
 }
 
 // The battle of the draft's next world, as the start button begins it. While editing, a change

@@ -76,12 +76,9 @@ std::function<void(Draft&)> RowsOf(std::string path, List Table::*rows, std::str
   return [=](Draft& draft) {
     List changed = Resources::Load<Table>(path).Get()->*rows;
     edit(changed);
-    for (const DataAssetKind& kind : DataAssetKinds()) {
-      if (path.starts_with(kind.pathPrefix)) {
-        return Change(AssetSubject(kind, path, draft), list, ToNode(changed));
-      }
-    }
-    FAIL() << "no kind of data asset holds " << path;
+    const DataAssetKind* kind = DataAssetKindOf(path);
+    ASSERT_TRUE(kind) << path;
+    Change(AssetSubject(*kind, path, draft), list, ToNode(changed));
   };
 }
 

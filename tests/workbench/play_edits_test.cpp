@@ -37,21 +37,15 @@ constexpr char kWaves[] = "Excels/MonsterCreateData1";
 constexpr char kPresets[] = "Sounds/Setup/FeedbackPresets";
 constexpr int kHero = 3;
 
-const DataAssetKind& KindOf(const std::string& path) {
-  const auto& kinds = DataAssetKinds();
-  const auto found = std::ranges::find_if(
-      kinds, [&](const DataAssetKind& kind) { return path.starts_with(kind.pathPrefix); });
-  if (found == kinds.end()) throw Error("no kind for " + path);
-  return *found;
-}
-
 // The rows as they are now, changed by `edit`, and given back to the inspector's subject.
 template <class Table, class Rows, class Edit>
 void EditRows(Draft& draft, const std::string& path, std::string_view setting, Rows Table::*rows,
               const Edit& edit) {
   Rows changed = Resources::Load<Table>(path).Get()->*rows;
   edit(changed);
-  AssetSubject subject(KindOf(path), path, draft);
+  const DataAssetKind* kind = DataAssetKindOf(path);
+  ASSERT_TRUE(kind) << path;
+  AssetSubject subject(*kind, path, draft);
   const Setting* found = subject.description.FindSetting(setting);
   ASSERT_TRUE(found) << setting;
   subject.Change(*found, ToNode(changed));
