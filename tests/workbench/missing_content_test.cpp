@@ -100,6 +100,13 @@ TEST(MissingContent, WithoutWhatTheHeroOrTheWavesNeedTheBattleScreenOpensEmptyAn
       {"no hero rows",
        HeroRows([](auto& rows) { rows.clear(); }),
        {"The hero table Excels/HeroInfoData has no rows"}},
+      // The store is not to blame for a table without rows.
+      {"no hero rows, with the fourth hero chosen",
+       [](Draft& draft) {
+         GameData::SetCurHeroIndex(3);
+         HeroRows([](auto& rows) { rows.clear(); })(draft);
+       },
+       {"The hero table Excels/HeroInfoData has no rows"}},
       {"a hero without levels",
        HeroRows([](auto& rows) {
          rows.front().HpArray.clear();

@@ -47,13 +47,17 @@ const HeroCache& Remembered() {
 
 }  // namespace
 
+// A table emptied by a designer has no place to move a stored number to, and the store is not at
+// fault: the number is left unsaid, and whatever reads the table says what it lacks.
 int CheckedHeroIndex() {
-  return NearestUpTo(Count(Rows()) - 1, GameData::CurHeroIndex(), "hero index");
+  const int heroes = Count(Rows());
+  return heroes == 0 ? 0 : NearestUpTo(heroes - 1, GameData::CurHeroIndex(), "hero index");
 }
 
 int CheckedHeroLevel(int heroIndex) {
   const HeroInfo& row = HeroRow(heroIndex);
   const int levels = std::min({Count(row.HpArray), Count(row.ATKArray), Count(row.ArmorArray)});
+  if (levels == 0) return 0;
   return NearestUpTo(levels - 1, GameData::GetHeroLevel(heroIndex), "level of " + row.Name);
 }
 
