@@ -48,8 +48,9 @@ void Setting::CheckLimits(std::string_view owner, const Node& value) const {
 }
 
 Setting& Setting::Required(int least) {
-  if (!type->lacks)
+  if (!type->lacks) {
     throw Error(Format("{0} is no reference or list, so it cannot be required", name));
+  }
   required = least;
   return *this;
 }
