@@ -28,6 +28,7 @@
 #include "game/services/tables/skill_ball_table.h"
 #include "game/sound/audio_mgr.h"
 #include "support/test_world.h"
+#include "support/workbench/designer_edits.h"
 #include "tools/balance/balance_validator.h"
 #include "workbench/subject.h"
 
@@ -39,26 +40,11 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr Mode kModes[] = {Mode::Edit, Mode::Play};
-
 // A world of the draft in which the game scene has had its first frame.
 std::unique_ptr<TestWorld> Open(Draft& draft, Mode mode) {
   auto world = std::make_unique<TestWorld>(draft.Begin(mode));
   EXPECT_TRUE(world->RunUntil([] { return static_cast<bool>(Object::Find(kToolsObject)); }, 5));
   return world;
-}
-
-void Change(Subject&& subject, std::string_view setting, const std::string& yaml) {
-  const Setting* found = subject.description.FindSetting(setting);
-  ASSERT_TRUE(found) << setting;
-  subject.Change(*found, Node::Parse(yaml, "edit"));
-}
-
-template <class T>
-void ChangeIn(Draft& draft, std::string_view setting, const std::string& yaml) {
-  const Ref<T> component = FindFirst<T>();
-  ASSERT_TRUE(component);
-  Change(ComponentSubject(*component, draft), setting, yaml);
 }
 
 // A table's one list, as the inspector shows it, rewritten by `edit`.
@@ -81,8 +67,6 @@ void StartBattle(Draft& draft, Mode mode, std::unique_ptr<TestWorld>& world) {
   GameMgr::Instance()->GameStart();
   world->Step();
 }
-
-std::string_view ModeName(Mode mode) { return mode == Mode::Edit ? "editing" : "playing"; }
 
 // Runs `body` for each value in each mode, on a fresh draft and its first world, until one fails.
 void ForEachModeAndValue(

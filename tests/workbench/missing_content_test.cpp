@@ -22,6 +22,7 @@
 #include "support/game/on_screen.h"
 #include "support/game/way_out.h"
 #include "support/test_world.h"
+#include "support/workbench/designer_edits.h"
 #include "workbench/subject.h"
 
 namespace Quarrow::Workbench {
@@ -29,8 +30,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-constexpr Mode kModes[] = {Mode::Edit, Mode::Play};
 
 // A world of the draft, on the menus in play mode, and with the tools in any mode.
 std::unique_ptr<TestWorld> Open(Draft& draft, Mode mode) {
@@ -53,33 +52,17 @@ void TapStart(Draft& draft, Mode mode, std::unique_ptr<TestWorld>& world) {
   world->RunFor(3);
 }
 
-void Change(Subject&& subject, std::string_view setting, const Node& value) {
-  const Setting* found = subject.description.FindSetting(setting);
-  ASSERT_TRUE(found) << setting;
-  subject.Change(*found, value);
-}
-
 // As typed into a reference's box: an empty one refers to nothing.
 template <class T>
 std::function<void(Draft&)> SetTo(std::string_view setting, std::string_view yaml) {
-  return [=](Draft& draft) {
-    const Ref<T> component = FindFirst<T>();
-    ASSERT_TRUE(component);
-    Change(ComponentSubject(*component, draft), setting, Node::Parse(yaml, "edit"));
-  };
+  return [=](Draft& draft) { ChangeIn<T>(draft, setting, yaml); };
 }
 
 // The rows as they are now, changed by `edit` and given back as the inspector gives the whole list.
 template <class Table, class List>
 std::function<void(Draft&)> RowsOf(std::string path, List Table::*rows, std::string_view list,
                                    std::function<void(List&)> edit) {
-  return [=](Draft& draft) {
-    List changed = Resources::Load<Table>(path).Get()->*rows;
-    edit(changed);
-    const DataAssetKind* kind = DataAssetKindOf(path);
-    ASSERT_TRUE(kind) << path;
-    Change(AssetSubject(*kind, path, draft), list, ToNode(changed));
-  };
+  return [=](Draft& draft) { EditRows(draft, path, list, rows, edit); };
 }
 
 std::function<void(Draft&)> HeroRows(std::function<void(std::vector<HeroInfo>&)> edit) {
@@ -92,8 +75,6 @@ struct Case {
   std::function<void(Draft&)> edit;
   std::vector<std::string> errors;  // A part of each, in order.
 };
-
-std::string ModeName(Mode mode) { return mode == Mode::Edit ? "editing" : "playing"; }
 
 TEST(MissingContent, WithoutWhatTheHeroOrTheWavesNeedTheBattleScreenOpensEmptyAndLeadsHome) {
   const std::vector<Case> cases{

@@ -28,6 +28,7 @@
 #include "game/services/tables/wave_table.h"
 #include "game/sound/feedback_manager.h"
 #include "support/test_world.h"
+#include "support/workbench/designer_edits.h"
 #include "workbench/subject.h"
 
 namespace Quarrow::Workbench {
@@ -36,20 +37,6 @@ namespace {
 constexpr char kWaves[] = "Excels/MonsterCreateData1";
 constexpr char kPresets[] = "Sounds/Setup/FeedbackPresets";
 constexpr int kHero = 3;
-
-// The rows as they are now, changed by `edit`, and given back to the inspector's subject.
-template <class Table, class Rows, class Edit>
-void EditRows(Draft& draft, const std::string& path, std::string_view setting, Rows Table::*rows,
-              const Edit& edit) {
-  Rows changed = Resources::Load<Table>(path).Get()->*rows;
-  edit(changed);
-  const DataAssetKind* kind = DataAssetKindOf(path);
-  ASSERT_TRUE(kind) << path;
-  AssetSubject subject(*kind, path, draft);
-  const Setting* found = subject.description.FindSetting(setting);
-  ASSERT_TRUE(found) << setting;
-  subject.Change(*found, ToNode(changed));
-}
 
 MonsterWaveCreateInfo Wave(int amount, int health, float nextWaveTime) {
   return {99, amount, nextWaveTime, {"1001"}, {amount}, {health}, {1}, 10, 0};
@@ -203,17 +190,18 @@ TEST(PlayEdits, ABallsAttackAndItsHitsComeFromTheSameRows) {
   KeepWaves(draft, SturdyWave());
   PlayWorld world(draft);
   world.StartBattle();
-  const auto edit = [&](const std::function<void(std::vector<SkillBallInfo>&)>& change) {
+  // Attacks of Fire, Ice, Crit and Split, and the critical multiplier in percent.
+  const auto setAttacks = [&](int fire, int ice, int crit, int critMultiplier, int split) {
     EditRows(draft, SkillBallExcelData::kPath, "SkillBallInfoList",
-             &SkillBallExcelData::SkillBallInfoList, change);
+             &SkillBallExcelData::SkillBallInfoList, [&](std::vector<SkillBallInfo>& rows) {
+               SetRow(rows, "Fire", fire);
+               SetRow(rows, "Ice", ice);
+               SetRow(rows, "Crit", crit);
+               SetLevelValues(rows, "Crit", critMultiplier);
+               SetRow(rows, "Split", split);
+             });
   };
-  edit([](auto& rows) {
-    SetRow(rows, "Fire", 200);
-    SetRow(rows, "Ice", 400);
-    SetRow(rows, "Crit", 100);
-    SetLevelValues(rows, "Crit", 150);
-    SetRow(rows, "Split", 100);
-  });
+  setAttacks(200, 400, 100, 150, 100);
   ShootManager& shooter = *ShootManager::Instance();
   const Ref<BaseBullet> fire = Give(BulletType::Fire);
   const Ref<BaseBullet> crit = Give(BulletType::Crit);
@@ -229,13 +217,7 @@ TEST(PlayEdits, ABallsAttackAndItsHitsComeFromTheSameRows) {
   ASSERT_EQ(Read(*crit), oldCrit);
   ASSERT_EQ(Read(*mixed), oldMixed);
 
-  edit([](auto& rows) {
-    SetRow(rows, "Fire", 300);
-    SetRow(rows, "Ice", 500);
-    SetRow(rows, "Crit", 200);
-    SetLevelValues(rows, "Crit", 250);
-    SetRow(rows, "Split", 200);
-  });
+  setAttacks(300, 500, 200, 250, 200);
   EXPECT_EQ(Read(*fire), oldFire) << "until its next shot";
   EXPECT_EQ(Read(*crit), oldCrit) << "until its next shot";
   EXPECT_EQ(Read(*mixed), oldMixed) << "until its next shot";
@@ -265,10 +247,12 @@ TEST(PlayEdits, ABallsAttackAndItsHitsComeFromTheSameRows) {
 
   // A ball whose type has lost its row keeps every row that it had, through shots and levels. No
   // row gains anything from a level, so only the version read shows.
-  edit([](auto& rows) {
-    std::erase_if(rows, [](const SkillBallInfo& row) { return row.Type == "Fire"; });
-    std::erase_if(rows, [](const SkillBallInfo& row) { return row.Type == "Crit"; });
-  });
+  EditRows(draft, SkillBallExcelData::kPath, "SkillBallInfoList",
+           &SkillBallExcelData::SkillBallInfoList, [](std::vector<SkillBallInfo>& rows) {
+             std::erase_if(rows, [](const SkillBallInfo& row) {
+               return row.Type == "Fire" || row.Type == "Crit";
+             });
+           });
   world->RunFor(6);
   for (const Ref<BaseBullet>& ball : {fire, crit, mixed}) ball->LevelUp();
   EXPECT_EQ(mixed->Level(), 2);

@@ -10,6 +10,7 @@
 #include "game/battle/monsters/occupied_area.h"
 #include "game/sound/feedback_presets.h"
 #include "support/test_world.h"
+#include "support/workbench/designer_edits.h"
 #include "tools/balance/balance_validator.h"
 #include "workbench/commands.h"
 #include "workbench/gizmos.h"
@@ -24,12 +25,6 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
-
-void Change(Subject&& subject, std::string_view setting, std::string_view yaml) {
-  const Setting* found = subject.description.FindSetting(setting);
-  ASSERT_TRUE(found);
-  subject.Change(*found, Node::Parse(yaml, "edit"));
-}
 
 void OpenScene(TestWorld& world) {
   ASSERT_TRUE(world.RunUntil([] { return static_cast<bool>(Object::Find(kToolsObject)); }, 5));
