@@ -334,9 +334,9 @@ Played Play(TestWorld& world, float seconds, BattleWatch& watch, const Emit& fin
   Tactics tactics(kSeed);
   Progress last = Measure();
   float changed = 0;
-  std::optional<float> lastError;
+  float lastError = -1;  // When the last error came; -1 before any.
   float nextAim = 0;
-  std::optional<float> choosing;  // Since when.
+  float choosing = -1;  // Since when the choice has been open; -1 while it is not.
   float time = 0;
   for (; time < seconds; time += kFrame) {
     const std::optional<std::string> escaped = Step(world);
@@ -351,10 +351,10 @@ Played Play(TestWorld& world, float seconds, BattleWatch& watch, const Emit& fin
     watch.Look();
     const Ref<GameMgr> game = GameMgr::Instance();
     if (game && game->CurStatus() == EGameStatus::Pause) {
-      if (!choosing) choosing = time;
-      if (time - *choosing > kLooking) {
+      if (choosing < 0) choosing = time;
+      if (time - choosing > kLooking) {
         Choose(world, tactics);
-        choosing.reset();
+        choosing = -1;
       }
     } else if (game && game->CurStatus() == EGameStatus::Gaming && time >= nextAim) {
       Aim(tactics);
@@ -371,7 +371,7 @@ Played Play(TestWorld& world, float seconds, BattleWatch& watch, const Emit& fin
     }
   }
   Played played{time - changed};
-  if (lastError && *lastError >= std::max(changed, time - kStill)) {
+  if (lastError >= 0 && lastError >= std::max(changed, time - kStill)) {
     played.stillLogging = errors.back();
   }
   return played;
@@ -481,12 +481,11 @@ void AddSettingCases(Workbench::Subject& subject, const Case& base, const Rows& 
       const std::optional<Setup> who = rows(i, value.children[i]);
       if (!who) continue;
       const std::string path = "/" + ToText(i);
-      AddValues(row, value.children[i], path, adder(*who));
+      const Add add = adder(*who);
+      AddValues(row, value.children[i], path, add);
       if (row.kind != ValueType::Kind::Record) continue;
       for (const Setting& field : row.fields->settings) {
-        if (value.children[i].Find(field.name)) {
-          adder (*who)(path + "/" + std::string(field.name), kLeftOut);
-        }
+        if (value.children[i].Find(field.name)) add(path + "/" + std::string(field.name), kLeftOut);
       }
     }
   }

@@ -2,25 +2,34 @@
 // setting, and plays a battle after each. Every setting of every component that is live while
 // editing, on the menus and in a battle, and every field of every row of the tables that the
 // workbench edits, gets 0, -1, both ends of an int and the texts one past them, ±2147483648 and
-// ±1e30, as fits its type, and the empty text, the empty list or no reference. Of the waves, only
-// the first level's rows are tried, since the battle is the first level's. While editing, the
-// change is kept and the battle is the next world's; while playing, it is made on the menus, or a
-// second into the battle for what only a battle holds and for the tables, and that battle plays on.
-// It plays for 20 s of game time, with the scripted player's aim and its pick of the offers, so
-// that a wave falls and a choice comes.
+// ±1e30, as fits its type, and the empty text, the empty list or no reference. Each field of each
+// row is also left out, as a row given as text without it, and each required setting that a
+// template's file gives is left out of that file. A row is played by whom it concerns: a wave in
+// its level, a hero's row with that hero chosen, a talent's with every talent bought. While
+// editing, the change is kept and the battle is the next world's; while playing, it is made on the
+// menus, or a second into the battle for what only a battle holds and for the tables, and that
+// battle plays on; a running battle keeps the waves it began with, so only the first level's are
+// tried while playing. It plays for 20 s of game time, with the scripted player's aim and its pick
+// of the offers, so that a wave falls and a choice comes; then every command of the workbench runs,
+// each followed by a frame.
 //
-// A case is reported for a frame or a change over 1 s of processor time, memory over 1 GB, a
-// sanitizer's report or a crash, an exception that a frame, a button or the change let out, and a
-// battle that stands still for the last 5 s with no error logged. A refused change is no finding:
-// the battle after it must be sound all the same.
+// A case is reported for a frame, change or command over 1 s of processor time, memory over 1 GB,
+// a sanitizer's report or a crash, an exception that a frame, a button, the change or a command let
+// out, a start that raises or leaves the battle running without its screen, a hero at 0 health or
+// less in a running battle or with a maximum of 0 or less, a level passed without a fight (waves
+// counted cleared with no monster fallen, or a wave gone by with no monster), and a battle that
+// stands still for the last 5 s with no error logged, or while errors still come. A refused change
+// is no finding: the battle after it must be sound all the same, and no command runs after it.
 //
 // Since a freeze or a sanitizer's report ends a process, the cases run in workers, a batch each,
 // and a worker that dies is followed by another for the rest of its batch. Each worker has a
 // watchdog thread, which reports a slow step while it runs and ends the worker after 20 s of it or
-// at 1 GB. Three baselines run first, one for each place, with no change: each must play a battle
-// that moves and lasts, or the sweep could tell nothing, and it stops.
+// at 1 GB. The baselines run first, with no change: three, one for each place, and one for each
+// setup that a chosen change is played with. Each must play a battle that moves and lasts, or the
+// sweep could tell nothing, and it stops.
 //
-// usage: quarrow-sweep [--share K/N] [--mode edit|play] [--only REGEX] [--known FILE] [--list]
+// usage: quarrow-sweep [--share K/N|commit/N] [--mode edit|play] [--only REGEX] [--known FILE]
+//                      [--jobs N] [--list]
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
