@@ -680,9 +680,12 @@ void Enter(const Case& c, Workbench::Draft& draft) {
 }
 
 // Runs every command of the workbench, one after another, each followed by a frame as the
-// workbench gives it. An error that gets out of one, or that its guard catches, is found; an error
-// that says what is missing is the command's answer.
-void RunEveryCommand(TestWorld& world, Workbench::Draft& draft, const Emit& find) {
+// workbench gives it. An error that gets out of one, or that a guard catches during it or its
+// frame, is found; an error that says what is missing is the command's answer. `raised` holds the
+// errors that were raised before, which the battle's frames may raise again: they are not the
+// commands'.
+void RunEveryCommand(TestWorld& world, Workbench::Draft& draft, std::set<std::string> raised,
+                     const Emit& find) {
   world.TakeErrors();
   for (const Workbench::CommandName& command : Workbench::ListCommands()) {
     const std::string name = command.first + " " + command.second;
@@ -695,7 +698,6 @@ void RunEveryCommand(TestWorld& world, Workbench::Draft& draft, const Emit& find
     if (std::optional<std::string> escaped = Step(world)) {
       find("command", Format("{0}: the next frame raised {1}", name, *escaped));
     }
-    std::set<std::string> raised;
     for (const std::string& error : world.TakeErrors()) {
       if (IsRaised(error) && raised.insert(error).second) {
         find("command", Format("{0}: {1}", name, error));
@@ -862,7 +864,7 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
     // The baseline must play a battle that lasts, or the sweep would tell nothing.
     find("baseline", "the battle ended within the play");
   }
-  if (!outcome.refused) RunEveryCommand(*world, draft, find);
+  if (!outcome.refused) RunEveryCommand(*world, draft, std::move(raised), find);
   world.reset();
   return outcome;
 }

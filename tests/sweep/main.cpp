@@ -327,7 +327,7 @@ std::optional<std::string> Commit() {
 // and many commits run them all.
 std::pair<int, int> ShareOf(const std::string& text) {
   int index = 1, count = 1;
-  char kind[16] = {};
+  char rest[16] = {};
   if (std::sscanf(text.c_str(), "commit/%d", &count) == 1 && count >= 1) {
     const std::optional<std::string> commit = Commit();
     if (!commit) {
@@ -338,7 +338,7 @@ std::pair<int, int> ShareOf(const std::string& text) {
     std::cout << Format("Commit {0} picks share {1}/{2}\n", commit->substr(0, 7), index, count);
     return {index, count};
   }
-  if (std::sscanf(text.c_str(), "%d/%d%1s", &index, &count, kind) != 2 || count < 1 || index < 1 ||
+  if (std::sscanf(text.c_str(), "%d/%d%1s", &index, &count, rest) != 2 || count < 1 || index < 1 ||
       index > count) {
     throw Error(Format("A share is K/N, with K from 1 to N, or commit/N: not {0}", text));
   }
