@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "workbench/draft.h"
 
 namespace Quarrow::Workbench {
@@ -19,5 +20,8 @@ std::vector<CommandName> ListCommands();
 // of its class. Their log goes to `out`, as does any warning or error of the start. Answers whether
 // no error was logged. An unknown name raises before anything runs, listing the known ones.
 bool RunCommands(const std::vector<CommandName>& names, Draft& draft, std::ostream& out);
+
+// A line as the workbench prints it, with "警告：" or "错误：" before a warning or an error.
+std::string Labelled(const Log::Line& line);
 
 }  // namespace Quarrow::Workbench

@@ -61,7 +61,7 @@ TEST(Commands, ALoggedErrorFailsTheRun) {
   draft.KeepAsset("Excels/MonsterCreateData3", Node::Scalar("nonsense"));
   std::ostringstream log;
   EXPECT_FALSE(RunCommands({{"BalanceValidator", "验证关卡3平衡"}}, draft, log));
-  EXPECT_THAT(log.str(), AllOf(StartsWith("error: "), HasSubstr("MonsterCreateData3.yaml:1")));
+  EXPECT_THAT(log.str(), AllOf(StartsWith("错误："), HasSubstr("MonsterCreateData3.yaml:1")));
 }
 
 TEST(Commands, AnUnknownNameListsTheKnownOnesAndRunsNothing) {
