@@ -416,7 +416,7 @@ TEST(BadValues, ContentOutsideTheLimitsIsAnErrorWithFileAndLine) {
                     AllOf(HasSubstr("Prefabs/Bad.yaml:2: "), HasSubstr(complaint))));
   }
   world->WriteContent("Excels/Skills.yaml",
-                      "SkillBallInfoList:\n  - {Type: Fire}\n  - {MaxLevel: 0}");
+                      "SkillBallInfoList:\n  - {Type: Fire, MaxLevel: 5}\n  - {MaxLevel: 0}");
   EXPECT_THAT([] { Resources::Load<SkillBallExcelData>("Excels/Skills"); },
               testing::ThrowsMessage<ContentError>(
                   HasSubstr("Excels/Skills.yaml:3: SkillBallInfo.MaxLevel lies from 1 to 20")));
