@@ -12,7 +12,7 @@ constexpr int kMostMonsters = 1000;
 // beyond that, the wait could never end: a timer that adds up fixed steps in a float stops growing.
 constexpr float kLongestWait = 100'000;
 
-// A monster at 0 health could never fall; one without attack still costs the hero 1 a hit.
+// A monster enters alive, with 1 health at least; one without attack still costs the hero 1 a hit.
 constexpr int kMostMonsterHealth = 10'000'000;
 constexpr int kLargestMonsterAttack = 100'000;
 
