@@ -76,7 +76,7 @@ class PlayWorld {
   TestWorld mWorld;
 };
 
-std::vector<MonsterWaveCreateInfo> SturdyWave() { return {Wave(30, 1'000'000, 1e9f)}; }
+std::vector<MonsterWaveCreateInfo> SturdyWave() { return {Wave(30, 1'000'000, 1e5f)}; }
 
 void KeepWaves(Draft& draft, const std::vector<MonsterWaveCreateInfo>& waves) {
   Node table = Node::Map();
@@ -297,7 +297,7 @@ TEST(PlayEdits, ARunningBattleKeepsItsHerosRulesWhenTheHeroRowsAreCut) {
 TEST(PlayEdits, TheWaveTableChangesTheNextBattleWhileTheRunningOnePlaysItsOwn) {
   Draft draft;
   // None of these rows is level 1's, so level 1 plays the whole table.
-  KeepWaves(draft, {Wave(4, 44, 2), Wave(3, 77, 1e9f)});
+  KeepWaves(draft, {Wave(4, 44, 2), Wave(3, 77, 1e5f)});
   PlayWorld world(draft);
   world.StartBattle();
   MonsterMgr& spawner = *MonsterMgr::Instance();
@@ -311,7 +311,7 @@ TEST(PlayEdits, TheWaveTableChangesTheNextBattleWhileTheRunningOnePlaysItsOwn) {
   edit([](auto& rows) { rows.insert(rows.end(), 34, Wave(9, 999, 1)); });
   edit([](auto& rows) { rows.erase(rows.begin(), rows.begin() + 2); });
   edit([](auto& rows) { rows.clear(); });
-  edit([](auto& rows) { rows.push_back(Wave(5, 123, 1e9f)); });
+  edit([](auto& rows) { rows.push_back(Wave(5, 123, 1e5f)); });
 
   // The battle that was running plays the two waves it began with, to the end.
   ASSERT_TRUE(world->RunUntil([&] { return spawner.GetAliveMonsterCount() == 7; }, 20));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/scene/followed_asset.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -12,9 +13,19 @@
 namespace Quarrow {
 namespace {
 
+// A table file with a mistake in it is reported with its file and line; the game then goes on as
+// with a table without rows, which no level can be set up from.
+Asset<const HeroInfoExcelData> LoadHeroTable() {
+  try {
+    return Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath);
+  } catch (const ContentError& failure) {
+    Log::Error("{0}", failure.what());
+    return {};
+  }
+}
+
 struct HeroCache final : Service {
-  FollowedAsset<const HeroInfoExcelData> newest =
-      Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath);
+  FollowedAsset<const HeroInfoExcelData> newest = LoadHeroTable();
   Asset<const HeroInfoExcelData> battle;  // While a battle runs: the version it started with.
   std::int64_t revision = -1;
   int index = 0;
@@ -30,8 +41,10 @@ HeroCache& Current() {
 }
 
 const std::vector<HeroInfo>& Rows() {
+  static const std::vector<HeroInfo> kNone;
   const HeroCache& cache = Current();
-  return (cache.battle ? cache.battle : cache.newest.Newest())->HeroInfoList;
+  const Asset<const HeroInfoExcelData>& table = cache.battle ? cache.battle : cache.newest.Newest();
+  return table ? table->HeroInfoList : kNone;
 }
 
 const HeroCache& Remembered() {
