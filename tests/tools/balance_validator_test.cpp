@@ -14,12 +14,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
-// The validator reads the counts alone; the amount is any that a table may hold.
+// The validator reads the counts and the health alone; the amount and the attack are any that a
+// table may hold.
 MonsterWaveCreateInfo Row(std::vector<int> counts, std::vector<int> healths) {
   return {.MonsterAmount = 1,
           .CreateMonsterId = std::vector<std::string>(counts.size(), "1001"),
           .CreateMonsterCount = counts,
-          .CreateMonsterHp = healths};
+          .CreateMonsterHp = healths,
+          .CreateMonsterAttack = std::vector<int>(healths.size(), 1)};
 }
 
 class Balance : public testing::Test {

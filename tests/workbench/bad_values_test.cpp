@@ -334,11 +334,20 @@ TEST(BadValues, EachRequiredSettingRefusesToBeEmptiedWithAnErrorAndTheGameGoesOn
        "must hold at least 3 entries",
        InComponent<EffectMgr>("poolEffectPrefabs"),
        {"[]"}},
-      // Without an id, the battle would stand at the wave for ever.
+      // Without an id, or the health and attack of one, the battle would stand at the wave for
+      // ever.
       {"MonsterWaveCreateInfo.CreateMonsterId",
        "must hold at least 1 entry",
        AsRowsField("Excels/MonsterCreateData1", "MonsterCreateInfos", "CreateMonsterId"),
        {"[]", "~"}},
+      {"MonsterWaveCreateInfo.CreateMonsterHp",
+       "must hold at least 1 entry",
+       AsRowsField("Excels/MonsterCreateData1", "MonsterCreateInfos", "CreateMonsterHp"),
+       {"[]", "~"}},
+      {"MonsterWaveCreateInfo.CreateMonsterAttack",
+       "must hold at least 1 entry",
+       AsRowsField("Excels/MonsterCreateData1", "MonsterCreateInfos", "CreateMonsterAttack"),
+       {"[]"}},
   };
   const Case inTheBattle[] = {
       {"Monster.warningObj", kNamesSomething, InComponent<Monster>("warningObj"), {"~"}},
@@ -651,6 +660,8 @@ TEST(BadValues, RowsThatLeaveOutWhatTheyMustGiveAreRefusedAndTheBattleStillFight
        "cannot be 0"},
       {kWaves, "MonsterCreateInfos", "CreateMonsterId",
        "MonsterWaveCreateInfo.CreateMonsterId is not given, and it must hold at least 1 entry"},
+      {kWaves, "MonsterCreateInfos", "CreateMonsterHp",
+       "MonsterWaveCreateInfo.CreateMonsterHp is not given, and it must hold at least 1 entry"},
       {"Excels/SkillBallData", "SkillBallInfoList", "MaxLevel",
        "SkillBallInfo.MaxLevel is not given, and it lies from 1 to 20, so it cannot be 0"},
   };
@@ -685,13 +696,20 @@ TEST(BadValues, ContentThatLeavesOutWhatItMustGiveIsAnErrorWithFileAndLine) {
   std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
   for (const auto [file, text, complaint] : {
            Case{"Excels/Waves1",
-                "  - {Level: 1, MonsterAmount: 2, CreateMonsterId: [\"1001\"]}\n"
-                "  - {Level: 1, CreateMonsterId: [\"1001\"]}",
+                "  - {Level: 1, MonsterAmount: 2, CreateMonsterId: [\"1001\"], CreateMonsterHp: "
+                "[10], CreateMonsterAttack: [1]}\n"
+                "  - {Level: 1, CreateMonsterId: [\"1001\"], CreateMonsterHp: [10], "
+                "CreateMonsterAttack: [1]}",
                 ":3: MonsterWaveCreateInfo.MonsterAmount is not given, and it lies from 1 to "
                 "1000, so it cannot be 0"},
-           {"Excels/Waves2", "  - {Level: 1, MonsterAmount: 2}",
+           {"Excels/Waves2",
+            "  - {Level: 1, MonsterAmount: 2, CreateMonsterHp: [10], CreateMonsterAttack: [1]}",
             ":2: MonsterWaveCreateInfo.CreateMonsterId is not given, and it must hold at least 1 "
             "entry"},
+           {"Excels/Waves3",
+            "  - {Level: 1, MonsterAmount: 2, CreateMonsterId: [\"1001\"], CreateMonsterHp: [10]}",
+            ":2: MonsterWaveCreateInfo.CreateMonsterAttack is not given, and it must hold at least "
+            "1 entry"},
            {"Excels/Skills", "  - {Type: Fire, Attack: 100}",
             ":2: SkillBallInfo.MaxLevel is not given, and it lies from 1 to 20"},
        }) {

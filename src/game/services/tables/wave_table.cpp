@@ -20,7 +20,8 @@ constexpr int kLargestIncome = 1'000'000;
 
 }  // namespace
 
-// Without an id, no monster could come, and the wave would stand for ever.
+// Without an id, or without the health and attack of one, no monster could come, and the wave would
+// stand for ever.
 void MonsterWaveCreateInfo::Describe(Schema<MonsterWaveCreateInfo>& s) {
   s.Setting("Level", &MonsterWaveCreateInfo::Level);
   s.Setting("MonsterAmount", &MonsterWaveCreateInfo::MonsterAmount).Limits(1, kMostMonsters);
@@ -29,9 +30,11 @@ void MonsterWaveCreateInfo::Describe(Schema<MonsterWaveCreateInfo>& s) {
   s.Setting("CreateMonsterCount", &MonsterWaveCreateInfo::CreateMonsterCount)
       .Limits(0, kMostMonsters);
   s.Setting("CreateMonsterHp", &MonsterWaveCreateInfo::CreateMonsterHp)
-      .Limits(1, kMostMonsterHealth);
+      .Limits(1, kMostMonsterHealth)
+      .Required();
   s.Setting("CreateMonsterAttack", &MonsterWaveCreateInfo::CreateMonsterAttack)
-      .Limits(0, kLargestMonsterAttack);
+      .Limits(0, kLargestMonsterAttack)
+      .Required();
   s.Setting("WaveGoldCoinIncome", &MonsterWaveCreateInfo::WaveGoldCoinIncome)
       .Limits(0, kLargestIncome);
   s.Setting("WaveDiamondIncome", &MonsterWaveCreateInfo::WaveDiamondIncome)
