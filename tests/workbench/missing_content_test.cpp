@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -298,6 +299,65 @@ TEST(MissingContent, PlacesClearedDuringABattleStopTheShotsOrTheRowsWithOneError
   EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
   for (const Ref<Monster>& monster : MonsterMgr::Instance()->AllMonsters()) {
     EXPECT_TRUE(std::ranges::find(before, monster) != before.end()) << "a row came";
+  }
+}
+
+// A command run from the inspector, on the first component of its class, as its menu runs it.
+void RunCommand(Draft& draft, const ComponentType& type, std::string_view menuText) {
+  Ref<Component> tool = FindFirst(type);
+  if (!tool) tool = Object::Create(type.description.name)->Add(type);
+  const Operation* command = nullptr;
+  for (const Operation& one : type.description.commands) {
+    if (one.name == menuText) command = &one;
+  }
+  ASSERT_TRUE(command) << menuText;
+  ComponentSubject(*tool, draft).Run(*command);
+}
+
+// After an edit that the inspector accepted, a command says what it lacks, in one error.
+TEST(MissingContent, ACommandWithoutWhatItReadsSaysWhatIsMissingInOneError) {
+  {
+    SCOPED_TRACE("the recording's monsters, in a battle without a place to enter");
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+    TapStart(draft, Mode::Play, world);
+    SetTo<MonsterMgr>("bornPos", "")(draft);
+    world->RunFor(1);
+    world->TakeErrors();
+    const int before = Count(MonsterMgr::Instance()->AllMonsters());
+
+    RunCommand(draft, ComponentTypeOf<MonsterMgr>(), "投放录制用的怪物");
+    world->Step();
+    EXPECT_THAT(world->TakeErrors(),
+                ElementsAre("MonsterMgr.bornPos is not set, so no monster is dropped for filming"));
+    EXPECT_EQ(Count(MonsterMgr::Instance()->AllMonsters()), before);
+    EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+  }
+  {
+    // The scene stands still, and its managers have not set themselves up.
+    SCOPED_TRACE("the checks of the skill-ball table, while editing");
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, Mode::Edit);
+    for (const auto& [tool, menuText, error] :
+         {std::tuple{"IceBallEffectTest", "测试冰球配置", "只有在游戏运行时才能检查技能球数据"},
+          {"IceBallEffectTest", "模拟冰球碰撞效果", "只有在游戏运行时才能检查技能球数据"},
+          {"MaxBallEffectTest", "验证所有Max球配置", "只有在游戏运行时才能检查技能球数据"},
+          {"MaxBallEffectTest", "模拟Max球继承机制", "只有在游戏运行时才能检查技能球数据"},
+          {"MaxBallEffectTest", "验证数值递增合理性", "只有在游戏运行时才能检查技能球数据"},
+          {"SkillDataVerificationTest", "验证技能数据", "只有在游戏运行时才能检查技能球数据"},
+          {"SkillDataVerificationTest", "显示激光球配置", "只有在游戏运行时才能检查技能球数据"},
+          {"SkillDataVerificationTest", "显示生命球配置", "只有在游戏运行时才能检查技能球数据"},
+          {"DataConsistencyTest", "验证数据源一致性",
+           "SkillDamageManager.skillBallInfoList为空!"}}) {
+      SCOPED_TRACE(menuText);
+      const auto type = std::ranges::find(
+          RegisteredComponentTypes(), std::string_view(tool),
+          [](const ComponentType* one) { return std::string_view(one->description.name); });
+      ASSERT_NE(type, RegisteredComponentTypes().end());
+      RunCommand(draft, **type, menuText);
+      world->Step();
+      EXPECT_THAT(world->TakeErrors(), ElementsAre(error));
+    }
   }
 }
 
