@@ -133,7 +133,7 @@ void MonsterMgr::GenerateRandomMonsterForRecording() {
     Log::Warning("[录制测试] 没有可用的怪物ID");
     return;
   }
-  // Whatever the battle has said of it already: the command is asked for now.
+  // Said at each drop, though the battle may have said it once already: a designer asked for this.
   if (!bornPos) {
     Log::Error("MonsterMgr.bornPos is not set, so no monster is dropped for filming");
     return;
