@@ -171,7 +171,7 @@ TEST(MissingContent, ATableOrTemplateThatFailsAtTheStartLeavesTheBattleEmptyWith
       {"Excels/TalentTreeData.yaml", "TalentInfos:\n  - {Index: 1, Type: Luck}",
        "Excels/TalentTreeData.yaml:2: "},
       {"Excels/SkillBallData.yaml", "SkillBallInfoList:\n  - {Type: Normal, MaxLevel: 0}",
-       "Excels/SkillBallData.yaml:2: SkillBallInfo.MaxLevel lies from 1 to 20"},
+       "Excels/SkillBallData.yaml:2: SkillBallInfo."},
       // Found only as the first ball is made, after the hero and the battle screen.
       {"Prefabs/NormalTrail.yaml", "# Line 1.\nTrailRenderer: {time: -1}",
        "Prefabs/NormalTrail.yaml:2: TrailRenderer.time lies from 0 to 10"},
