@@ -794,9 +794,9 @@ TEST(BadValues, AHeroNeverPlaysWithoutHealth) {
     EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
   }
 
-  // Written into the tables' files, each is an error at its file and line. The game goes on
-  // without what cannot be read: without the hero rows, no level is set up, and the battle screen
-  // opens empty and leads home; without the talents, the hero has none.
+  // Written into the tables' files, each is an error at its file and line, said as the menus
+  // load and again by the start, which sets no level up from a table that it cannot read: the
+  // battle screen opens empty and leads home.
   for (const auto& [field, enter, value] : cases) {
     SCOPED_TRACE(Format("In a file, {0}: {1}", field, value));
     const bool isHeroes = std::string_view(field).starts_with("HeroInfo");
@@ -817,20 +817,16 @@ TEST(BadValues, AHeroNeverPlaysWithoutHealth) {
     world->RunFor(2);
     EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
     EXPECT_EQ(OpenScreens(), "GamingPanel");
-    if (isHeroes) {
-      EXPECT_FALSE(LevelMgr::Instance()->hero);
-      EXPECT_THAT(world->TakeErrors(),
-                  ElementsAre(inTheFile, inTheFile, HasSubstr("has no rows, so the level is not")));
-      TapOn(*world, kPauseButton);
-      world->RunFor(1);
-      TapOn(*world, kHomeButton);
-      world->Step();
-      EXPECT_EQ(OpenScreens(), "BeginPanel MainPanel");
-      EXPECT_THAT(world->TakeErrors(), ElementsAre(inTheFile)) << "as the menus load again";
-    } else {
-      EXPECT_THAT(world->TakeErrors(), ElementsAre(inTheFile));
-      ExpectHeroAtFullHealth(firstLevel);
-    }
+    EXPECT_FALSE(LevelMgr::Instance()->hero);
+    EXPECT_THAT(world->TakeErrors(),
+                ElementsAre(inTheFile, AllOf(HasSubstr("The level is not set up: "), inTheFile)));
+    TapOn(*world, kPauseButton);
+    world->RunFor(1);
+    TapOn(*world, kHomeButton);
+    world->Step();
+    EXPECT_EQ(OpenScreens(), "BeginPanel MainPanel");
+    EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::None);
+    EXPECT_THAT(world->TakeErrors(), ElementsAre(inTheFile)) << "as the menus load again";
   }
 }
 

@@ -269,7 +269,7 @@ TEST(PlayEdits, ABallsAttackAndItsHitsComeFromTheSameRows) {
 TEST(PlayEdits, ARunningBattleKeepsItsHerosRulesWhenTheHeroRowsAreCut) {
   Draft draft;
   // A wave of three that fall at a touch, and a sturdy one behind it.
-  KeepWaves(draft, {Wave(3, 1, 3), Wave(30, 1'000'000, 1e9f)});
+  KeepWaves(draft, {Wave(3, 1, 3), Wave(30, 1'000'000, 1e5f)});
   PlayWorld world(draft);
   world.StartBattle();
   ASSERT_EQ(CurrentHero(), kHero);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/scene/followed_asset.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -13,13 +12,13 @@
 namespace Quarrow {
 namespace {
 
-// A table file with a mistake in it is reported with its file and line; the game then goes on as
-// with a table without rows, which no level can be set up from.
+// A table file with a mistake in it reads as a table without rows, so that the menus go on. Its
+// error, with the file and line, is the hero screen's table manager's to say, as the menus load,
+// and the start's, which sets no level up from it.
 Asset<const HeroInfoExcelData> LoadHeroTable() {
   try {
     return Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath);
-  } catch (const ContentError& failure) {
-    Log::Error("{0}", failure.what());
+  } catch (const ContentError&) {
     return {};
   }
 }

@@ -43,9 +43,7 @@ void Hero::Describe(Schema<Hero>& s) {
   s.Setting("IsDeadlyStrike", &Hero::IsDeadlyStrike).Tooltip("允许致命一击；由英雄等级开启");
 }
 
-// Without its table, which has said why it did not load, the hero has no talents.
 TalentAddInfo Hero::CalculateTalent() {
-  if (!ExcelDataMgr::Instance()->TalentTreeExcelData()) return {};
   const auto& talents = ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos;
   const int bought = ExcelDataMgr::Instance()->TalentsBought();
   TalentAddInfo sums;
