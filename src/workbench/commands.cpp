@@ -93,6 +93,8 @@ std::vector<CommandName> ListCommands() {
   return names;
 }
 
+void RunCommand(const CommandName& name, Draft& draft) { Run(Resolve(name), draft); }
+
 bool RunCommands(const std::vector<CommandName>& names, Draft& draft, std::ostream& out) {
   std::vector<Command> commands;
   for (const CommandName& name : names) commands.push_back(Resolve(name));

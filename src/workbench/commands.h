@@ -21,6 +21,10 @@ std::vector<CommandName> ListCommands();
 // no error was logged. An unknown name raises before anything runs, listing the known ones.
 bool RunCommands(const std::vector<CommandName>& names, Draft& draft, std::ostream& out);
 
+// Runs one command in the world as it stands, as RunCommands runs each, and logs what goes wrong.
+// An unknown name raises, listing the known ones.
+void RunCommand(const CommandName& name, Draft& draft);
+
 // A line as the workbench prints it, with "警告：" or "错误：" before a warning or an error.
 std::string Labelled(const Log::Line& line);
 

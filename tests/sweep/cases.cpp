@@ -16,19 +16,26 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/guard.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/level_mgr.h"
+#include "game/battle/hero/hero.h"
 #include "game/battle/monsters/monster_mgr.h"
 #include "game/screens/choice/choice_items.h"
 #include "game/screens/guide/tutorial.h"
 #include "game/services/game_data.h"
+#include "game/services/tables/hero_table.h"
+#include "game/services/tables/talent_table.h"
 #include "game/services/tables/wave_table.h"
 #include "support/game/battle_world.h"
 #include "support/game/on_screen.h"
 #include "support/game/tactics.h"
+#include "support/game/way_out.h"
 #include "support/test_world.h"
+#include "workbench/commands.h"
 #include "workbench/subject.h"
+#include "workbench/template_stage.h"
 
 namespace Quarrow::Sweep {
 namespace {
@@ -51,6 +58,10 @@ constexpr float kPlay = 20;    // Of a battle, after the change: time for a wave
 constexpr float kStill = 5;    // Of a battle in which nothing happens, at the end of the play.
 constexpr float kLooking = 1;  // Before an offer is taken, while the choice comes in.
 constexpr float kFrame = HeadlessHost::kFrame;
+
+constexpr char kBattleScreen[] = "GamingPanel";
+constexpr char kPathStep[] = " > ";                  // Between the keys that lead into a template.
+constexpr const char* kSceneFolders[] = {"Scenes"};  // Templates too, beside the workbench's.
 
 const char* ModeName(Mode mode) { return mode == Mode::Edit ? "edit" : "play"; }
 
@@ -110,7 +121,21 @@ std::optional<std::string> Step(TestWorld& world) {
 
 bool IsUp() { return static_cast<bool>(Object::Find(Workbench::kToolsObject)); }
 
-std::unique_ptr<TestWorld> Open(Workbench::Draft& draft, Mode mode) {
+// Stores what the player has, as a player who got there would have it. A new player's setup writes
+// nothing.
+void Apply(const Setup& setup) {
+  if (setup.level != 0) GameData::SetCurGameLevel(setup.level);
+  if (setup.hero != 0) {
+    GameData::SetHeroUnlock(setup.hero);
+    GameData::SetCurHeroIndex(setup.hero);
+  }
+  if (setup.everyTalent) {
+    const auto talents = Resources::Load<TalentTreeExcelData>(TalentTreeExcelData::kPath);
+    GameData::SetTalentUnlockProgress(talents ? Count(talents->TalentInfos) : 0);
+  }
+}
+
+std::unique_ptr<TestWorld> Open(Workbench::Draft& draft, Mode mode, const Setup& who = {}) {
   WorldSetup setup = draft.Begin(mode);
   setup.seed = kSeed;
   std::unique_ptr<TestWorld> world;
@@ -120,6 +145,7 @@ std::unique_ptr<TestWorld> Open(Workbench::Draft& draft, Mode mode) {
   }
   // The battle, not the tutorial's, which waits for the player's every move.
   GameData::SetGuideIndex(static_cast<int>(GuideStep::Finished));
+  Apply(who);
   for (float time = 0; time < kBoot && !IsUp(); time += kFrame) {
     if (std::optional<std::string> escaped = Step(*world)) throw Error(*escaped);
   }
@@ -127,11 +153,29 @@ std::unique_ptr<TestWorld> Open(Workbench::Draft& draft, Mode mode) {
   return world;
 }
 
-// As the start button does it, in a frame of its own, whose failure the view logs.
-void StartBattle() {
+using Emit = std::function<void(std::string kind, std::string detail)>;
+
+// As the start button does it, in a frame of its own. A start that raises, or that leaves the
+// battle running without its screen, leaves the player with nothing to tap; both are found through
+// `find`.
+void StartBattle(TestWorld& world, const Emit& find) {
   const Ref<GameMgr> game = GameMgr::Instance();
-  TimedStep timed("frame");
-  if (game) Guard(game.Get(), [&] { game->GameStart(); });
+  if (!game) return;
+  {
+    TimedStep timed("frame");
+    try {
+      game->GameStart();
+    } catch (const std::exception& failure) {
+      find("start", Format("the start raised: {0}", failure.what()));
+    }
+  }
+  if (std::optional<std::string> escaped = Step(world)) {
+    return find("escaped", *escaped);
+  }
+  if (GameMgr::Instance() && GameMgr::Instance()->CurStatus() == EGameStatus::Gaming &&
+      !std::ranges::count(Split(OpenScreens(), ' '), kBattleScreen)) {
+    find("start", Format("the battle runs without its screen; open: '{0}'", OpenScreens()));
+  }
 }
 
 // What moves a battle on. Two equal measures in a row are a battle that stood still between them.
@@ -208,28 +252,109 @@ void Choose(TestWorld& world, Tactics& tactics) {
   }
 }
 
-// Plays on for `seconds`, aiming and taking what is offered between waves. Answers how long the
-// battle stood still at the end, or nothing once it has ended or an error escaped.
-std::optional<float> Play(TestWorld& world, float seconds, Outcome& outcome,
-                          const std::function<void(const Finding&)>& emit) {
+// What a battle must never do, looked at after every frame: a hero that plays on without health,
+// and a level passed without a fight, whose waves count as cleared though no monster fell or which
+// go by without a monster. Each is found once.
+class BattleWatch {
+ public:
+  explicit BattleWatch(Emit find) : mFind(std::move(find)) {}
+
+  void Look() {
+    const Ref<GameMgr> game = GameMgr::Instance();
+    const Ref<LevelMgr> level = LevelMgr::Instance();
+    if (!game || !level) return;
+    const EGameStatus status = game->CurStatus();
+    if (!mToldOfHero && level->hero && IsPlaying(static_cast<int>(status))) {
+      const int health = level->hero->CurHP(), most = level->hero->MaxHP();
+      if (most <= 0 || (health <= 0 && status == EGameStatus::Gaming)) {
+        mToldOfHero = true;
+        mFind("hero", Format("hero {0} at {1} of {2} health while the battle is {3}",
+                             GameData::CurHeroIndex(), health, most,
+                             status == EGameStatus::Gaming ? "running" : "paused"));
+      }
+    }
+    std::set<const Monster*> inLane;
+    int wave = 0;
+    if (const Ref<MonsterMgr> spawner = MonsterMgr::Instance()) {
+      wave = spawner->WaveIndex();
+      for (const Ref<Monster>& monster : spawner->AllMonsters()) {
+        if (monster && !monster->IsDead()) inLane.insert(monster.Get());
+      }
+    }
+    // A monster that leaves the lane has fallen: the lane is left no other way.
+    mFallen = mFallen || std::ranges::any_of(mInLane, [&](const Monster* monster) {
+                return !inLane.contains(monster);
+              });
+    const bool entered = std::ranges::any_of(
+        inLane, [&](const Monster* monster) { return !mInLane.contains(monster); });
+    mInLane = std::move(inLane);
+
+    const bool cleared = level->CurWaveIndex() > 0 || status == EGameStatus::Complete;
+    if (cleared && !mFallen) {
+      TellOfFight(Format("{0} of {1} waves counted cleared, status {2}, and no monster fell",
+                         level->CurWaveIndex(), level->MaxWaveAmount(), static_cast<int>(status)));
+    }
+    if (wave > mWave && !mEnteredInWave) {
+      TellOfFight(Format("wave {0} went by, and no monster came with it", wave));
+    }
+    if (wave != mWave) {
+      mWave = wave;
+      mEnteredInWave = entered;
+    } else {
+      mEnteredInWave = mEnteredInWave || entered;
+    }
+  }
+
+ private:
+  void TellOfFight(std::string detail) {
+    if (!std::exchange(mToldOfFight, true)) mFind("unfought", std::move(detail));
+  }
+
+  Emit mFind;
+  std::set<const Monster*> mInLane;
+  int mWave = 0;                // The spawner's.
+  bool mEnteredInWave = false;  // Whether a monster has come since that wave began.
+  bool mFallen = false;
+  bool mToldOfHero = false;
+  bool mToldOfFight = false;
+};
+
+// How a battle ended its play.
+struct Played {
+  // How long the battle stood still at the end, or nothing once it has ended or an error escaped.
+  std::optional<float> still;
+  // The last error, if one came in the last kStill seconds and the battle stood still through them.
+  std::optional<std::string> stillLogging;
+};
+
+// Plays on for `seconds`, aiming and taking what is offered between waves. The errors logged go to
+// `errors`.
+Played Play(TestWorld& world, float seconds, BattleWatch& watch, const Emit& find,
+            std::vector<std::string>& errors) {
   Tactics tactics(kSeed);
   Progress last = Measure();
   float changed = 0;
+  float lastError = -1;  // When the last error came; -1 before any.
   float nextAim = 0;
-  std::optional<float> choosing;  // Since when.
+  float choosing = -1;  // Since when the choice has been open; -1 while it is not.
   float time = 0;
   for (; time < seconds; time += kFrame) {
-    if (std::optional<std::string> escaped = Step(world)) {
-      outcome.findings.push_back({"escaped", *escaped});
-      emit(outcome.findings.back());
+    const std::optional<std::string> escaped = Step(world);
+    for (std::string& error : world.TakeErrors()) {
+      errors.push_back(std::move(error));
+      lastError = time;
+    }
+    if (escaped) {
+      find("escaped", *escaped);
       return {};
     }
+    watch.Look();
     const Ref<GameMgr> game = GameMgr::Instance();
     if (game && game->CurStatus() == EGameStatus::Pause) {
-      if (!choosing) choosing = time;
-      if (time - *choosing > kLooking) {
+      if (choosing < 0) choosing = time;
+      if (time - choosing > kLooking) {
         Choose(world, tactics);
-        choosing.reset();
+        choosing = -1;
       }
     } else if (game && game->CurStatus() == EGameStatus::Gaming && time >= nextAim) {
       Aim(tactics);
@@ -245,7 +370,11 @@ std::optional<float> Play(TestWorld& world, float seconds, Outcome& outcome,
       return {};
     }
   }
-  return time - changed;
+  Played played{time - changed};
+  if (lastError >= 0 && lastError >= std::max(changed, time - kStill)) {
+    played.stillLogging = errors.back();
+  }
+  return played;
 }
 
 // What the engine logs of an exception that a frame's hook, a button or a change let out.
@@ -275,22 +404,20 @@ std::vector<std::string> LiveTypes() {
   return types;
 }
 
-// The first path of each kind: the one a battle of the first level reads.
-std::optional<std::string> TablePath(const Workbench::DataAssetKind& kind) {
+// Every file of each kind, in the order a player meets them: the waves of levels 1 to 10 first.
+std::vector<std::string> TablePaths(const Workbench::DataAssetKind& kind) {
   std::vector<std::string> paths = kind.Paths();
-  if (paths.empty()) return {};
   std::ranges::sort(paths, [](const std::string& a, const std::string& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
   });
-  return paths.front();
+  return paths;
 }
 
-using Rows = std::function<bool(const Node&)>;  // Whether a row of a table is tried.
+using Add = std::function<void(const std::string& path, const char* value)>;
 
-// Each value to try in `value`, a setting of `type`, and in what it holds. Only the top list of a
-// table has its items tried, those that `rows` takes; the first stands for the rest elsewhere.
-void AddValues(const ValueType& type, const Node& value, const std::string& path, const Rows& rows,
-               const std::function<void(const std::string&, const char*)>& add) {
+// Each value to try in `value`, a setting of `type`, and in what it holds. Of a list, the first
+// item stands for the rest.
+void AddValues(const ValueType& type, const Node& value, const std::string& path, const Add& add) {
   using Kind = ValueType::Kind;
   switch (type.kind) {
     case Kind::Int:
@@ -303,19 +430,15 @@ void AddValues(const ValueType& type, const Node& value, const std::string& path
     case Kind::Text:
       if (!value.text.empty()) add(path, kEmptyText);
       return;
-    case Kind::List: {
+    case Kind::List:
       if (value.children.empty()) return;
       add(path, kEmptyList);
-      for (int i = 0; i < Count(value.children); ++i) {
-        if (rows ? !rows(value.children[i]) : i > 0) continue;
-        AddValues(*type.element, value.children[i], path + "/" + ToText(i), {}, add);
-      }
+      AddValues(*type.element, value.children.front(), path + "/0", add);
       return;
-    }
     case Kind::Record:
       for (const Setting& field : type.fields->settings) {
         const Node* inner = value.Find(field.name);
-        if (inner) AddValues(*field.type, *inner, path + "/" + std::string(field.name), {}, add);
+        if (inner) AddValues(*field.type, *inner, path + "/" + std::string(field.name), add);
       }
       return;
     case Kind::Other:  // A reference, a resource, or a value with a form of its own.
@@ -328,16 +451,43 @@ void AddValues(const ValueType& type, const Node& value, const std::string& path
   }
 }
 
-void AddSettingCases(Workbench::Subject& subject, Case base, const Rows& rows,
+// Who plays a table's row, or nothing for a row that is not tried.
+using Rows = std::function<std::optional<Setup>(int index, const Node& row)>;
+
+// Of a component, every setting; of a table, whose settings are lists of rows, every row that
+// `rows` takes, played by whom it names, and each field of the row left out, as a row given as text
+// without it.
+void AddSettingCases(Workbench::Subject& subject, const Case& base, const Rows& rows,
                      std::vector<Case>& cases) {
   for (const Setting& setting : subject.description.settings) {
-    base.setting = setting.name;
-    AddValues(*setting.type, subject.Read(setting), "", rows,
-              [&](const std::string& path, const char* value) {
-                base.path = path;
-                base.value = value;
-                cases.push_back(base);
-              });
+    const auto adder = [&](const Setup& who) -> Add {
+      return [&, who](const std::string& path, const char* value) {
+        Case c = base;
+        c.setting = setting.name;
+        c.path = path;
+        c.value = value;
+        c.setup = who;
+        cases.push_back(std::move(c));
+      };
+    };
+    const Node value = subject.Read(setting);
+    if (!rows || setting.type->kind != ValueType::Kind::List) {
+      AddValues(*setting.type, value, "", adder(base.setup));
+      continue;
+    }
+    if (!value.children.empty()) adder(base.setup)("", kEmptyList);
+    const ValueType& row = *setting.type->element;
+    for (int i = 0; i < Count(value.children); ++i) {
+      const std::optional<Setup> who = rows(i, value.children[i]);
+      if (!who) continue;
+      const std::string path = "/" + ToText(i);
+      const Add add = adder(*who);
+      AddValues(row, value.children[i], path, add);
+      if (row.kind != ValueType::Kind::Record) continue;
+      for (const Setting& field : row.fields->settings) {
+        if (value.children[i].Find(field.name)) add(path + "/" + std::string(field.name), kLeftOut);
+      }
+    }
   }
 }
 
@@ -349,20 +499,89 @@ void AddComponentCases(Workbench::Draft& draft, Mode mode, const std::string& wh
   }
 }
 
+// Who plays each row of a table of that kind: a wave in its level, a hero as the hero chosen, a
+// talent with all of them bought. Past the first table's levels, a player who got there has bought
+// the talents, and a hero without them falls within the play from level 26 on. A running battle
+// plays on with the waves it started with, so while playing only the first level's waves are tried,
+// in its battle, as a stand-in for the rest.
+Rows RowsOf(const Workbench::DataAssetKind& kind, Mode mode) {
+  if (&kind.type == &ResourceTypeOf<MonsterCreateExcelData>()) {
+    return [mode](int, const Node& row) -> std::optional<Setup> {
+      const Node* level = row.Find("Level");
+      const std::optional<int> number = level ? ParseInt(level->text) : std::nullopt;
+      if (!number || *number < 1 || (mode == Mode::Play && *number != 1)) return {};
+      return Setup{.level = *number - 1,
+                   .everyTalent = *number > MonsterCreateExcelData::kLevelsPerTable};
+    };
+  }
+  if (&kind.type == &ResourceTypeOf<HeroInfoExcelData>()) {
+    return [](int index, const Node&) -> std::optional<Setup> { return Setup{.hero = index}; };
+  }
+  if (&kind.type == &ResourceTypeOf<TalentTreeExcelData>()) {
+    return [](int, const Node&) -> std::optional<Setup> { return Setup{.everyTalent = true}; };
+  }
+  return [](int, const Node&) -> std::optional<Setup> { return Setup{}; };
+}
+
 void AddTableCases(Workbench::Draft& draft, std::vector<Case>& cases) {
   for (const Workbench::DataAssetKind& kind : Workbench::DataAssetKinds()) {
-    const std::optional<std::string> path = TablePath(kind);
-    if (!path) continue;
-    Workbench::AssetSubject subject(kind, *path, draft);
-    // The battle plays the first level, and no other level's waves.
-    const bool waves = &kind.type == &ResourceTypeOf<MonsterCreateExcelData>();
-    const Rows rows = [waves](const Node& row) {
-      const Node* level = row.Find("Level");
-      return !waves || (level && level->text == "1");
-    };
-    for (const Mode mode : {Mode::Edit, Mode::Play}) {
-      AddSettingCases(subject, {mode, "table", *path}, rows, cases);
+    for (const std::string& path : TablePaths(kind)) {
+      Workbench::AssetSubject subject(kind, path, draft);
+      for (const Mode mode : {Mode::Edit, Mode::Play}) {
+        AddSettingCases(subject, {mode, "table", path}, RowsOf(kind, mode), cases);
+      }
     }
+  }
+}
+
+const ComponentType* ComponentTypeNamed(std::string_view name) {
+  for (const ComponentType* type : RegisteredComponentTypes()) {
+    if (type->description.name == name) return type;
+  }
+  return nullptr;
+}
+
+// Of an object in a template's file and of every child below it, each required setting that the
+// file gives.
+void AddLeftOut(const Case& base, const Node& object, const std::string& keys,
+                std::vector<Case>& cases) {
+  for (const Node& entry : object.children) {
+    const ComponentType* type = ComponentTypeNamed(entry.key);
+    if (!type || !entry.IsMap()) continue;
+    for (const Setting& setting : type->description.settings) {
+      if (setting.required == 0 || !entry.Find(setting.name)) continue;
+      Case c = base;
+      c.setting = entry.key + "." + std::string(setting.name);
+      c.path = keys;
+      c.value = kLeftOut;
+      cases.push_back(std::move(c));
+    }
+  }
+  if (const Node* children = object.Find("children")) {
+    for (const Node& child : children->children) {
+      AddLeftOut(base, child, keys.empty() ? child.key : keys + kPathStep + child.key, cases);
+    }
+  }
+}
+
+std::vector<std::string> AllTemplatePaths() {
+  std::vector<std::string> paths = Workbench::TemplatePaths();
+  for (const char* folder : kSceneFolders) {
+    std::ranges::move(Resources::List(folder, ".yaml"), std::back_inserter(paths));
+  }
+  return paths;
+}
+
+Node TemplateText(const std::string& path) {
+  const std::optional<std::string> file = Resources::Locate(path + ".yaml");
+  if (!file) throw Error(Format("There is no template {0}", path));
+  return Node::FromFile(*file);
+}
+
+// A template's text is written while editing, and the next world reads it.
+void AddTemplateCases(std::vector<Case>& cases) {
+  for (const std::string& path : AllTemplatePaths()) {
+    AddLeftOut({Mode::Edit, "template", path}, TemplateText(path), "", cases);
   }
 }
 
@@ -384,8 +603,54 @@ Node* Within(Node& root, const std::string& path) {
   return node;
 }
 
-// Makes the change as the inspector does: the setting's whole value, with one part replaced.
+// Takes out the last step of `path`, a field of the record that the rest leads to.
+bool LeaveOut(Node& root, const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return false;
+  Node* record = Within(root, path.substr(0, slash));
+  if (!record) return false;
+  return std::erase_if(record->children,
+                       [&](const Node& field) { return field.key == path.substr(slash + 1); }) > 0;
+}
+
+Node* EntryOf(Node& map, std::string_view key) {
+  const auto found = std::ranges::find(map.children, key, &Node::key);
+  return found == map.children.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> SplitOn(const std::string& text, std::string_view separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find(separator, at);
+    parts.push_back(text.substr(at, end - at));
+    if (end == std::string::npos) return parts;
+    at = end + separator.size();
+  }
+}
+
+// Writes the template's text without the setting, as a designer who left it out would.
+void EnterTemplate(const Case& c, Workbench::Draft& draft) {
+  Node text = TemplateText(c.subject);
+  Node* object = &text;
+  if (!c.path.empty()) {
+    for (const std::string& key : SplitOn(c.path, kPathStep)) {
+      Node* children = EntryOf(*object, "children");
+      object = children ? EntryOf(*children, key) : nullptr;
+      if (!object) throw Error(Format("{0} has no object {1}", c.subject, c.path));
+    }
+  }
+  const std::vector<std::string> names = Split(c.setting, '.');
+  if (Count(names) != 2 || !LeaveOut(*object, names[0] + "/" + names[1])) {
+    throw Error(Format("{0} gives no {1} at '{2}'", c.subject, c.setting, c.path));
+  }
+  TimedStep timed("change");
+  draft.KeepAsset(c.subject, text);
+}
+
+// Makes the change as the inspector does: the setting's whole value, with one part replaced or
+// left out.
 void Enter(const Case& c, Workbench::Draft& draft) {
+  if (c.where == "template") return EnterTemplate(c, draft);
   std::unique_ptr<Workbench::Subject> subject;
   if (c.where == "table") {
     const Workbench::DataAssetKind* kind = Workbench::DataAssetKindOf(c.subject);
@@ -399,71 +664,161 @@ void Enter(const Case& c, Workbench::Draft& draft) {
   const Setting* setting = subject->description.FindSetting(c.setting);
   if (!setting) throw Error(Format("{0} has no setting {1}", c.subject, c.setting));
   Node value = subject->Read(*setting);
-  Node* part = Within(value, c.path);
-  if (!part) throw Error(Format("{0}.{1} holds nothing at {2}", c.subject, c.setting, c.path));
-  std::string key = part->key;
-  *part = ValueOf(c.value);
-  part->key = std::move(key);
+  if (c.value == kLeftOut) {
+    if (!LeaveOut(value, c.path)) {
+      throw Error(Format("{0}.{1} holds nothing at {2}", c.subject, c.setting, c.path));
+    }
+  } else {
+    Node* part = Within(value, c.path);
+    if (!part) throw Error(Format("{0}.{1} holds nothing at {2}", c.subject, c.setting, c.path));
+    std::string key = part->key;
+    *part = ValueOf(c.value);
+    part->key = std::move(key);
+  }
   TimedStep timed("change");
   subject->Change(*setting, value);
 }
 
+// Runs every command of the workbench, one after another, each followed by a frame as the
+// workbench gives it. An error that gets out of one, or that its guard catches, is found; an error
+// that says what is missing is the command's answer.
+void RunEveryCommand(TestWorld& world, Workbench::Draft& draft, const Emit& find) {
+  world.TakeErrors();
+  for (const Workbench::CommandName& command : Workbench::ListCommands()) {
+    const std::string name = command.first + " " + command.second;
+    try {
+      TimedStep timed("command");
+      Workbench::RunCommand(command, draft);
+    } catch (const std::exception& failure) {
+      find("command", Format("{0}: raised {1}", name, failure.what()));
+    }
+    if (std::optional<std::string> escaped = Step(world)) {
+      find("command", Format("{0}: the next frame raised {1}", name, *escaped));
+    }
+    std::set<std::string> raised;
+    for (const std::string& error : world.TakeErrors()) {
+      if (IsRaised(error) && raised.insert(error).second) {
+        find("command", Format("{0}: {1}", name, error));
+      }
+    }
+  }
+}
+
 }  // namespace
 
+std::string Setup::Text() const {
+  std::vector<std::string> parts;
+  if (level != 0) parts.push_back(Format("level {0}", SaturatingAdd(level, 1)));
+  if (hero != 0) parts.push_back(Format("hero {0}", hero));
+  if (everyTalent) parts.push_back("every talent");
+  return Join(parts, ", ");
+}
+
+Setup Setup::FromText(std::string_view text) {
+  Setup setup;
+  for (const std::string& part : SplitOn(std::string(text), ", ")) {
+    if (part == "every talent") {
+      setup.everyTalent = true;
+    } else if (part.starts_with("level ")) {
+      setup.level = ParseInt(part.substr(6)).value_or(1) - 1;
+    } else if (part.starts_with("hero ")) {
+      setup.hero = ParseInt(part.substr(5)).value_or(0);
+    } else if (!part.empty()) {
+      throw Error(Format("Not a setup: {0}", text));
+    }
+  }
+  return setup;
+}
+
 std::string Case::Line() const {
-  return Join(std::vector<std::string>{ModeName(mode), where, subject, setting, path, value}, "\t");
+  return Join(
+      std::vector<std::string>{ModeName(mode), where, subject, setting, path, value, setup.Text()},
+      "\t");
 }
 
 Case Case::FromLine(std::string_view line) {
   const std::vector<std::string> fields = Split(line, '\t');
-  if (Count(fields) != 6) throw Error(Format("Not a case: {0}", line));
+  if (Count(fields) != 7) throw Error(Format("Not a case: {0}", line));
   return {fields[0] == "edit" ? Mode::Edit : Mode::Play,
           fields[1],
           fields[2],
           fields[3],
           fields[4],
-          fields[5]};
+          fields[5],
+          Setup::FromText(fields[6])};
 }
 
 std::string Case::Name() const {
-  if (IsBaseline()) return Format("{0} {1}, unchanged", ModeName(mode), where);
-  return Format("{0} {1} {2}.{3}{4} = {5}", ModeName(mode), where, subject, setting, path,
-                value == kNone ? "none" : value);
+  const std::string who = setup == Setup{} ? "" : Format(" ({0})", setup.Text());
+  if (IsBaseline()) return Format("{0} {1}, unchanged{2}", ModeName(mode), where, who);
+  if (where == "template") {
+    return Format("{0} template {1}{2}{3} {4} left out{5}", ModeName(mode), subject,
+                  path.empty() ? "" : kPathStep, path, setting, who);
+  }
+  const std::string change =
+      value == kLeftOut ? " left out" : " = " + (value == kNone ? std::string("none") : value);
+  return Format("{0} {1} {2}.{3}{4}{5}{6}", ModeName(mode), where, subject, setting, path, change,
+                who);
 }
 
 std::vector<Case> ListCases() {
   std::vector<Case> cases{{Mode::Edit, "scene"}, {Mode::Play, "menus"}, {Mode::Play, "battle"}};
+  std::vector<Case> changes;
   Workbench::Draft draft;
   {
     std::unique_ptr<TestWorld> world = Open(draft, Mode::Edit);
-    AddComponentCases(draft, Mode::Edit, "scene", cases);
-    AddTableCases(draft, cases);
+    AddComponentCases(draft, Mode::Edit, "scene", changes);
+    AddTableCases(draft, changes);
+    AddTemplateCases(changes);
     world->TakeErrors();
   }
-  std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
-  AddComponentCases(draft, Mode::Play, "menus", cases);
-  StartBattle();
-  Outcome ignored;
-  Play(*world, kSettle, ignored, [](const Finding&) {});
-  AddComponentCases(draft, Mode::Play, "battle", cases);
-  world->TakeErrors();
+  {
+    std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+    AddComponentCases(draft, Mode::Play, "menus", changes);
+    StartBattle(*world, [](std::string, std::string) {});
+    BattleWatch watch([](std::string, std::string) {});
+    std::vector<std::string> ignored;
+    Play(
+        *world, kSettle, watch, [](std::string, std::string) {}, ignored);
+    AddComponentCases(draft, Mode::Play, "battle", changes);
+    world->TakeErrors();
+  }
+  // A baseline for each other setup that a change is played with, in a battle.
+  std::vector<Setup> setups;
+  for (const Case& c : changes) {
+    if (c.setup != Setup{} && std::ranges::find(setups, c.setup) == setups.end()) {
+      setups.push_back(c.setup);
+    }
+  }
+  for (const Setup& setup : setups) cases.push_back({Mode::Play, "battle", {}, {}, {}, {}, setup});
+  std::ranges::move(changes, std::back_inserter(cases));
   return cases;
+}
+
+// The scratch folder's path, which differs from run to run, is left out of what is reported.
+std::string Reported(std::string detail) {
+  static const std::regex kScratch(R"(/\S*quarrow-\w+/content/)");
+  return std::regex_replace(detail, kScratch, "");
 }
 
 Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) {
   Outcome outcome;
-  const auto find = [&](std::string kind, std::string detail) {
-    outcome.findings.push_back({std::move(kind), std::move(detail)});
+  const Emit find = [&](std::string kind, std::string detail) {
+    outcome.findings.push_back({std::move(kind), Reported(std::move(detail))});
     emit(outcome.findings.back());
   };
+  BattleWatch watch(find);
   Workbench::Draft draft;
-  std::unique_ptr<TestWorld> world = Open(draft, c.mode);
+  std::unique_ptr<TestWorld> world = Open(draft, c.mode, c.setup);
+  std::vector<std::string> errors;
   const bool midBattle = c.mode == Mode::Play && c.where != "menus" && c.where != "scene";
   if (midBattle) {
-    StartBattle();
-    if (!Play(*world, kSettle, outcome, emit)) throw Error("The battle ended before the change");
+    StartBattle(*world, find);
+    if (!Play(*world, kSettle, watch, find, errors).still) {
+      throw Error("The battle ended before the change");
+    }
   }
-  std::vector<std::string> before = world->TakeErrors();
+  for (std::string& error : world->TakeErrors()) errors.push_back(std::move(error));
 
   if (!c.IsBaseline()) {
     try {
@@ -475,33 +830,39 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
     const std::vector<std::string> refusals = world->TakeErrors();
     if (!refusals.empty()) {
       outcome.refused = true;
-      outcome.refusal = refusals.front();
+      outcome.refusal = Reported(refusals.front());
     }
   }
 
   if (c.mode == Mode::Edit) {
     world->TakeErrors();
     world.reset();
-    world = Open(draft, Mode::Play);
+    world = Open(draft, Mode::Play, c.setup);
   }
-  if (!midBattle) StartBattle();
-  const std::optional<float> still = Play(*world, kPlay, outcome, emit);
+  if (!midBattle) StartBattle(*world, find);
+  const bool started = std::ranges::none_of(
+      outcome.findings, [](const Finding& finding) { return finding.kind == "start"; });
+  const Played played = Play(*world, kPlay, watch, find, errors);
 
-  std::vector<std::string> errors = std::move(before);
   for (std::string& error : world->TakeErrors()) errors.push_back(std::move(error));
   std::set<std::string> raised;
   for (const std::string& error : errors) {
     if (IsRaised(error) && raised.insert(error).second) find("raised", error);
   }
-  if (still && *still >= kStill && (errors.empty() || c.IsBaseline())) {
+  // A battle may stand still for what it says once is missing, but not while it fails again and
+  // again, nor without a word.
+  if (started && played.still && *played.still >= kStill &&
+      (errors.empty() || played.stillLogging || c.IsBaseline())) {
     const Progress now = Measure();
-    find("still", Format("nothing moved for the last {0} s: status {1}, wave {2}, {3} monsters",
-                         RoundToInt(*still), now.status, now.waves, now.monsters));
+    find("still", Format("nothing moved for the last {0} s: status {1}, wave {2}, {3} monsters{4}",
+                         RoundToInt(*played.still), now.status, now.waves, now.monsters,
+                         played.stillLogging ? ", logging " + *played.stillLogging : ""));
   }
-  if (!still && c.IsBaseline() && !IsPlaying(Measure().status)) {
+  if (!played.still && c.IsBaseline() && !IsPlaying(Measure().status)) {
     // The baseline must play a battle that lasts, or the sweep would tell nothing.
     find("baseline", "the battle ended within the play");
   }
+  if (!outcome.refused) RunEveryCommand(*world, draft, find);
   world.reset();
   return outcome;
 }

@@ -9,28 +9,53 @@
 
 namespace Quarrow::Sweep {
 
+// Who plays the battle: what the player's store holds when it starts. A row of the waves is played
+// in its own level, a hero's row with that hero, and the talents' rows with every talent bought.
+struct Setup {
+  int level = 0;  // Counted from 0, as the store counts it.
+  int hero = 0;
+  bool everyTalent = false;
+
+  std::string Text() const;  // Empty for a new player's: "level 4, hero 2, every talent".
+  static Setup FromText(std::string_view text);
+  bool operator==(const Setup&) const = default;
+};
+
 struct Case {
   Workbench::Mode mode = Workbench::Mode::Edit;
   // "scene" while editing, "menus" or "battle" while playing, or "table", which while playing is
-  // changed a second into the battle.
+  // changed a second into the battle. "template" is a template's file, written while editing.
   std::string where;
-  std::string subject;  // A component's class, of which the first live one is changed, or a table.
-  std::string setting;  // Empty for the baseline, which changes nothing.
-  std::string path;     // Within the setting's value: "/" and a list's index or a record's field.
-  std::string value;    // As YAML; "~" is none.
+  // A component's class, of which the first live one is changed, a table, or a template.
+  std::string subject;
+  // Empty for the baseline, which changes nothing. Of a template, the component and its setting:
+  // "Monster.center".
+  std::string setting;
+  // Within the setting's value: "/" and a list's index or a record's field. Of a template, the keys
+  // of `children` from its top object to the component's, joined by " > ".
+  std::string path;
+  std::string value;  // As YAML; "~" is none, and kLeftOut takes the field or setting out.
+  Setup setup;
 
   std::string Line() const;  // One line of tab-separated fields, as a worker reads it.
   static Case FromLine(std::string_view line);
-  std::string Name() const;  // For people: "play battle ShootManager.length = -1".
+  // For people: "play battle ShootManager.length = -1", "edit table Excels/HeroInfoData
+  // HeroInfoList/2/HpArray left out (hero 2)".
+  std::string Name() const;
   bool IsBaseline() const { return setting.empty(); }
 };
 
-// The baselines first, one a place, then every change that the sweep makes on the current tree.
+inline constexpr char kLeftOut[] = "<left out>";
+
+// The baselines first, one a place and one for each setup that a change is played with, then every
+// change that the sweep makes on the current tree.
 std::vector<Case> ListCases();
 
 // What the sweep reports, as it is found.
 struct Finding {
-  std::string kind;  // "frame", "memory", "raised", "still", "sanitizer", "crash", "freeze"...
+  // "frame", "memory", "raised", "still", "sanitizer", "crash", "freeze", "hero", "start",
+  // "command", "unfought"...
+  std::string kind;
   std::string detail;
 };
 

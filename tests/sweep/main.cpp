@@ -2,25 +2,34 @@
 // setting, and plays a battle after each. Every setting of every component that is live while
 // editing, on the menus and in a battle, and every field of every row of the tables that the
 // workbench edits, gets 0, -1, both ends of an int and the texts one past them, ±2147483648 and
-// ±1e30, as fits its type, and the empty text, the empty list or no reference. Of the waves, only
-// the first level's rows are tried, since the battle is the first level's. While editing, the
-// change is kept and the battle is the next world's; while playing, it is made on the menus, or a
-// second into the battle for what only a battle holds and for the tables, and that battle plays on.
-// It plays for 20 s of game time, with the scripted player's aim and its pick of the offers, so
-// that a wave falls and a choice comes.
+// ±1e30, as fits its type, and the empty text, the empty list or no reference. Each field of each
+// row is also left out, as a row given as text without it, and each required setting that a
+// template's file gives is left out of that file. A row is played by whom it concerns: a wave in
+// its level, a hero's row with that hero chosen, a talent's with every talent bought. While
+// editing, the change is kept and the battle is the next world's; while playing, it is made on the
+// menus, or a second into the battle for what only a battle holds and for the tables, and that
+// battle plays on; a running battle keeps the waves it began with, so only the first level's are
+// tried while playing. It plays for 20 s of game time, with the scripted player's aim and its pick
+// of the offers, so that a wave falls and a choice comes; then every command of the workbench runs,
+// each followed by a frame.
 //
-// A case is reported for a frame or a change over 1 s of processor time, memory over 1 GB, a
-// sanitizer's report or a crash, an exception that a frame, a button or the change let out, and a
-// battle that stands still for the last 5 s with no error logged. A refused change is no finding:
-// the battle after it must be sound all the same.
+// A case is reported for a frame, change or command over 1 s of processor time, memory over 1 GB,
+// a sanitizer's report or a crash, an exception that a frame, a button, the change or a command let
+// out, a start that raises or leaves the battle running without its screen, a hero at 0 health or
+// less in a running battle or with a maximum of 0 or less, a level passed without a fight (waves
+// counted cleared with no monster fallen, or a wave gone by with no monster), and a battle that
+// stands still for the last 5 s with no error logged, or while errors still come. A refused change
+// is no finding: the battle after it must be sound all the same, and no command runs after it.
 //
 // Since a freeze or a sanitizer's report ends a process, the cases run in workers, a batch each,
 // and a worker that dies is followed by another for the rest of its batch. Each worker has a
 // watchdog thread, which reports a slow step while it runs and ends the worker after 20 s of it or
-// at 1 GB. Three baselines run first, one for each place, with no change: each must play a battle
-// that moves and lasts, or the sweep could tell nothing, and it stops.
+// at 1 GB. The baselines run first, with no change: three, one for each place, and one for each
+// setup that a chosen change is played with. Each must play a battle that moves and lasts, or the
+// sweep could tell nothing, and it stops.
 //
-// usage: quarrow-sweep [--share K/N] [--mode edit|play] [--only REGEX] [--known FILE] [--list]
+// usage: quarrow-sweep [--share K/N|commit/N] [--mode edit|play] [--only REGEX] [--known FILE]
+//                      [--jobs N] [--list]
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -31,13 +40,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
 #include <thread>
@@ -294,6 +306,45 @@ class Sweep {
   std::mutex mMutex;
 };
 
+// The commit that the program's sources are checked out at, or nothing outside a checkout.
+std::optional<std::string> Commit() {
+  const std::string command =
+      Format("git -C '{0}' rev-parse HEAD 2>/dev/null", QUARROW_SWEEP_SOURCE_DIR);
+  FILE* git = popen(command.c_str(), "r");
+  if (!git) return {};
+  char text[64] = {};
+  const bool read = std::fgets(text, sizeof text, git) != nullptr;
+  const int status = pclose(git);
+  std::string commit(text);
+  while (!commit.empty() && std::isspace(static_cast<unsigned char>(commit.back()))) {
+    commit.pop_back();
+  }
+  if (!read || status != 0 || commit.size() < 7) return {};
+  return commit;
+}
+
+// K/N, or commit/N: the share that the commit's name picks, so that each commit runs the same one
+// and many commits run them all.
+std::pair<int, int> ShareOf(const std::string& text) {
+  int index = 1, count = 1;
+  char kind[16] = {};
+  if (std::sscanf(text.c_str(), "commit/%d", &count) == 1 && count >= 1) {
+    const std::optional<std::string> commit = Commit();
+    if (!commit) {
+      std::cout << "No commit to pick a share by: share 1/" << count << " is run\n";
+      return {1, count};
+    }
+    index = static_cast<int>(std::stoull(commit->substr(0, 8), nullptr, 16) % count) + 1;
+    std::cout << Format("Commit {0} picks share {1}/{2}\n", commit->substr(0, 7), index, count);
+    return {index, count};
+  }
+  if (std::sscanf(text.c_str(), "%d/%d%1s", &index, &count, kind) != 2 || count < 1 || index < 1 ||
+      index > count) {
+    throw Error(Format("A share is K/N, with K from 1 to N, or commit/N: not {0}", text));
+  }
+  return {index, count};
+}
+
 std::set<std::string> ReadKnown(const std::string& file) {
   std::set<std::string> known;
   if (file.empty()) return known;
@@ -316,11 +367,8 @@ struct Options {
 
 int RunParent(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
-  int shareIndex = 1, shareCount = 1;
-  if (std::sscanf(options.share.c_str(), "%d/%d", &shareIndex, &shareCount) != 2 ||
-      shareCount < 1 || shareIndex < 1 || shareIndex > shareCount) {
-    throw Error(Format("A share is K/N, with K from 1 to N: not {0}", options.share));
-  }
+  const auto [shareIndex, shareCount] = ShareOf(options.share);
+  const std::string share = Format("{0}/{1}", shareIndex, shareCount);
   const std::set<std::string> known = ReadKnown(options.known);
 
   std::vector<Case> cases = ListCases();
@@ -347,6 +395,13 @@ int RunParent(const Options& options) {
     std::cout << Count(chosen) << " cases of " << changes << "\n";
     return EXIT_SUCCESS;
   }
+
+  // Of the baselines for the setups that changes are played with, those of the chosen ones.
+  std::erase_if(baselines, [&](int baseline) {
+    return cases[baseline].setup != Setup{} && std::ranges::none_of(chosen, [&](int index) {
+             return cases[index].setup == cases[baseline].setup;
+           });
+  });
 
   Sweep sweep(std::move(cases), known);
   sweep.Run(baselines, options.jobs);
@@ -404,7 +459,7 @@ int RunParent(const Options& options) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << Format("\n{0} cases of {1} ({2}), {3} changes accepted, {4} refused; ",
-                      Count(chosen), changes, options.share, accepted, refused)
+                      Count(chosen), changes, share, accepted, refused)
             << Format(
                    "{0} findings, {1} not known, {2} known ones gone; {3} s with {4} workers\n",
                    [&] {
@@ -426,8 +481,9 @@ int main(int argc, char** argv) {
 
   CLI::App app("Enters overrunning and empty values through the workbench, and plays after each.");
   app.option_defaults()->always_capture_default();
-  app.add_option("--share", options.share, "Every Nth change from the Kth, as CI runs a share")
-      ->type_name("K/N");
+  app.add_option("--share", options.share,
+                 "Every Nth change from the Kth, or from the one that the commit picks")
+      ->type_name("K/N|commit/N");
   app.add_option("--mode", options.mode, "Only the changes made while editing, or while playing")
       ->check(CLI::IsMember({"edit", "play"}));
   app.add_option("--only", options.only, "Only the cases whose name this finds")
