@@ -78,6 +78,11 @@ void Run(const Command& command, Draft& draft) {
 
 }  // namespace
 
+std::string Labelled(const Log::Line& line) {
+  constexpr const char* kLabels[] = {"", "警告：", "错误："};
+  return kLabels[static_cast<int>(line.level)] + line.text;
+}
+
 std::vector<CommandName> ListCommands() {
   std::vector<CommandName> names;
   for (const Commander& commander : Commanders()) {
@@ -97,7 +102,7 @@ bool RunCommands(const std::vector<CommandName>& names, Draft& draft, std::ostre
   bool started = false, clean = true;
   const Log::Listener listener([&](const Log::Line& line) {
     if (line.level == Log::Level::Error) clean = false;
-    if (started || line.level != Log::Level::Info) out << line.Labelled() << '\n';
+    if (started || line.level != Log::Level::Info) out << Labelled(line) << '\n';
   });
 
   HeadlessHost host(draft.Begin(Mode::Play));

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "workbench/draft.h"
 
 namespace Quarrow::Workbench {
@@ -23,5 +24,8 @@ bool RunCommands(const std::vector<CommandName>& names, Draft& draft, std::ostre
 // Runs one command in the world as it stands, as RunCommands runs each, and logs what goes wrong.
 // An unknown name raises, listing the known ones.
 void RunCommand(const CommandName& name, Draft& draft);
+
+// A line as the workbench prints it, with "警告：" or "错误：" before a warning or an error.
+std::string Labelled(const Log::Line& line);
 
 }  // namespace Quarrow::Workbench

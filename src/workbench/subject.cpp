@@ -7,6 +7,57 @@
 #include "engine/scene/tree_reader.h"
 
 namespace Quarrow::Workbench {
+namespace {
+
+bool Reads(const ValueType& type, const Node& node, const Place& place) {
+  try {
+    type.read(type.make().get(), node, place);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The part of `node` that cannot be read as `type`, under the name that the setting's errors give
+// it: the setting, or the field of a record within it. None when each field of a record reads by
+// itself, since then the record's own checks refused it, which name what they refuse.
+struct Unread {
+  std::string name;
+  const Node* node;
+};
+
+std::optional<Unread> FindUnread(const ValueType& type, const Node& node, std::string name,
+                                 const Place& place) {
+  if (type.element && node.IsList()) {
+    for (const Node& item : node.children) {
+      if (!Reads(*type.element, item, place)) return FindUnread(*type.element, item, name, place);
+    }
+  } else if (type.fields && node.IsMap()) {
+    for (const Node& entry : node.children) {
+      const Setting* field = type.fields->FindSetting(entry.key);
+      if (field && !Reads(*field->type, entry, place)) {
+        return FindUnread(*field->type, entry, Format("{0}.{1}", type.fields->name, field->name),
+                          place);
+      }
+    }
+    return std::nullopt;
+  }
+  return Unread{std::move(name), &node};
+}
+
+// The error of a value that the setting's type cannot read, naming the setting as the limits'
+// errors do: after the place in the text where the value was typed, if it has one.
+std::string NameIn(const std::string& failure, const std::optional<Unread>& unread) {
+  if (!unread || Contains(failure, unread->name)) return failure;
+  const Node& node = *unread->node;
+  const std::size_t line = node.file && failure.starts_with(*node.file + ":")
+                               ? failure.find(": ", node.file->size() + 1)
+                               : std::string::npos;
+  if (line == std::string::npos) return Format("{0}: {1}", unread->name, failure);
+  return Format("{0}{1}: {2}", failure.substr(0, line + 2), unread->name, failure.substr(line + 2));
+}
+
+}  // namespace
 
 Node Subject::Read(const Setting& setting) const {
   return setting.type->write(setting.In(Whole()), GetPlace());
@@ -16,7 +67,12 @@ void Subject::Change(const Setting& setting, const Node& value) {
   Guard(AsComponent(), [&] {
     // Tried on a spare first, since a list that fails midway is left half read.
     const std::shared_ptr<void> spare = setting.type->make();
-    setting.type->read(spare.get(), value, GetPlace());
+    try {
+      setting.type->read(spare.get(), value, GetPlace());
+    } catch (const Error& failure) {
+      const std::string name = Format("{0}.{1}", description.name, setting.name);
+      throw Error(NameIn(failure.what(), FindUnread(*setting.type, value, name, GetPlace())));
+    }
     setting.CheckLimits(description.name, value);
     setting.CheckRequired(description.name, spare.get());
     setting.type->read(setting.In(Writable()), value, GetPlace());

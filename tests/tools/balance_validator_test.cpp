@@ -14,12 +14,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
-// The validator reads the counts alone; the amount is any that a table may hold.
+// The validator reads the counts and the health alone; the amount and the attack are any that a
+// table may hold.
 MonsterWaveCreateInfo Row(std::vector<int> counts, std::vector<int> healths) {
   return {.MonsterAmount = 1,
           .CreateMonsterId = std::vector<std::string>(counts.size(), "1001"),
           .CreateMonsterCount = counts,
-          .CreateMonsterHp = healths};
+          .CreateMonsterHp = healths,
+          .CreateMonsterAttack = std::vector<int>(healths.size(), 1)};
 }
 
 class Balance : public testing::Test {
@@ -115,7 +117,7 @@ TEST_F(Balance, GradesByTheShareOfGoodWaves) {
   EXPECT_THAT(Validate(1, {Row({1}, {990})}),
               IsSupersetOf({"波次 1: DPS=17, 怪物血量=990, 预估战斗时间=60.0s, 建议=平衡状态良好",
                             "★★★ 整体平衡优秀"}));
-  EXPECT_THAT(Validate(2, {Row({1}, {990}), Row({1}, {1980}), Row({}, {})}),
+  EXPECT_THAT(Validate(2, {Row({1}, {990}), Row({1}, {1980}), Row({0}, {1})}),
               Contains("★★ 整体平衡良好，可进一步优化"));
   EXPECT_THAT(Validate(3, {}), IsSupersetOf({"总波数: 0", "★ 需要重大调整"}));
 }
@@ -172,8 +174,9 @@ TEST_F(Balance, AMissingTableLeavesNothingToReport) {
 
 TEST_F(Balance, RatesTheCompleteEntriesOfAnUnevenRowAndNeverOverflows) {
   constexpr int kMost = std::numeric_limits<int>::max();
+  // The most monsters and health that a row may hold.
   const ToolsWorld::Lines log =
-      Validate(1, {Row({70000, 1}, {70000, kMost}), Row({2, 3, 4}, {10, 100})});
+      Validate(1, {Row({1000, 1}, {10'000'000, 10'000'000}), Row({2, 3, 4}, {10, 100})});
   EXPECT_THAT(log, Contains(testing::StartsWith("! ")).Times(1));
   EXPECT_THAT(log, Contains(testing::StartsWith("! 波次 2 ")));
   EXPECT_EQ(At(validator->validationResults, 0).totalMonsterHP, kMost);

@@ -206,7 +206,11 @@ TEST_F(Verification, SaysSoWhenThereIsNoTableToRead) {
   EXPECT_THAT(Run("验证数据源一致性"), ElementsAre("=== iOS数据兼容性验证开始 ===",
                                                    "! SkillDamageManager.skillBallInfoList为空!"));
   EXPECT_THAT(Run("运行测试"), IsEmpty());
-  EXPECT_THROW(Run("显示激光球配置"), Error);
+  for (const char* command :
+       {"测试冰球配置", "模拟冰球碰撞效果", "验证所有Max球配置", "模拟Max球继承机制",
+        "验证数值递增合理性", "验证技能数据", "显示激光球配置", "显示生命球配置"}) {
+    EXPECT_THAT(Run(command), ElementsAre("! 只有在游戏运行时才能检查技能球数据")) << command;
+  }
 }
 
 TEST_F(Verification, SimulationsFollowTheRowsChances) {

@@ -3,6 +3,7 @@
 // while editing (where it is kept for the next world) and while playing.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <span>
@@ -15,6 +16,8 @@
 #include "game/battle/balls/shoot_manager.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/level_mgr.h"
+#include "game/battle/hero/current_hero.h"
+#include "game/battle/hero/hero.h"
 #include "game/battle/monsters/monster.h"
 #include "game/battle/monsters/monster_mgr.h"
 #include "game/battle/visuals/damage_text.h"
@@ -24,9 +27,17 @@
 #include "game/screens/choice/choice_items.h"
 #include "game/screens/guide/circular_mask_raycast.h"
 #include "game/screens/guide/guide_mgr.h"
+#include "game/screens/guide/tutorial.h"
 #include "game/services/event_center.h"
+#include "game/services/game_data.h"
+#include "game/services/tables/hero_table.h"
 #include "game/services/tables/skill_ball_table.h"
+#include "game/services/tables/talent_table.h"
+#include "game/services/tables/wave_table.h"
 #include "game/sound/audio_mgr.h"
+#include "support/game/menu_paths.h"
+#include "support/game/on_screen.h"
+#include "support/game/way_out.h"
 #include "support/test_world.h"
 #include "support/workbench/designer_edits.h"
 #include "tools/balance/balance_validator.h"
@@ -122,6 +133,27 @@ Entry InRows(std::string path, std::string_view list, std::string field) {
   };
 }
 
+Entry InHeroRows(std::string field) {
+  return InRows(HeroInfoExcelData::kPath, "HeroInfoList", std::move(field));
+}
+
+// Into a field of every row of a table, as a whole value: a list, or nothing.
+Entry AsRowsField(std::string path, std::string_view list, std::string field) {
+  return [=](Draft& draft, const std::string& value) {
+    ChangeTable(draft, path, list, [&](const std::string& yaml) {
+      Node rows = Node::Parse(yaml, "rows");
+      for (Node& row : rows.children) {
+        for (Node& entry : row.children) {
+          if (entry.key != field) continue;
+          entry = Node::Parse(value, "value");
+          entry.key = field;
+        }
+      }
+      return rows.ToYaml();
+    });
+  };
+}
+
 TEST(BadValues, EachLimitRefusesWhatLiesOutsideItWithAnErrorAndTheGameGoesOn) {
   struct Case {
     const char* setting;  // As the error names it.
@@ -182,6 +214,54 @@ TEST(BadValues, EachLimitRefusesWhatLiesOutsideItWithAnErrorAndTheGameGoesOn) {
        "1 to 1000",
        InRows("Excels/MonsterCreateData1", "MonsterCreateInfos", "MonsterAmount"),
        {"0", "-1", "1001", "2147483647", "-2147483648"}},
+      // Health, attack, prices, waits and incomes, in every row of their tables.
+      {"HeroInfo.HpArray", "1 to 1000000", InHeroRows("HpArray"), {"0", "-1", "-2147483648"}},
+      {"HeroInfo.ATKArray", "1 to 100000", InHeroRows("ATKArray"), {"0", "100001"}},
+      {"HeroInfo.ArmorArray", "0 to 100000", InHeroRows("ArmorArray"), {"-1", "-1000", "100001"}},
+      {"HeroInfo.UpgradeCostArray",
+       "0 to 10000000",
+       InHeroRows("UpgradeCostArray"),
+       {"-1", "-2147483648"}},
+      {"TalentTreeItemInfo.AddValue",
+       "0 to 10000",
+       InRows("Excels/TalentTreeData", "TalentInfos", "AddValue"),
+       {"-2147483648", "-1", "10001", "2147483647"}},
+      {"TalentTreeItemInfo.UnlockPrice",
+       "0 to 10000000",
+       InRows("Excels/TalentTreeData", "TalentInfos", "UnlockPrice"),
+       {"-1", "2147483647"}},
+      {"SkillBallInfo.Attack",
+       "0 to 10000",
+       InRows("Excels/SkillBallData", "SkillBallInfoList", "Attack"),
+       {"-1", "10001", "-2147483648"}},
+      {"SkillBallInfo.LevelUpAddValue",
+       "0 to 10000",
+       InRows("Excels/SkillBallData", "SkillBallInfoList", "LevelUpAddValue"),
+       {"-0.5", "10000.5", "1e30"}},
+      {"MonsterWaveCreateInfo.NextWaveTime",
+       "0 to 100000",
+       InRows("Excels/MonsterCreateData1", "MonsterCreateInfos", "NextWaveTime"),
+       {"-1", "100001", "1e30"}},
+      {"MonsterWaveCreateInfo.CreateMonsterCount",
+       "0 to 1000",
+       InRows("Excels/MonsterCreateData1", "MonsterCreateInfos", "CreateMonsterCount"),
+       {"-1", "1001"}},
+      {"MonsterWaveCreateInfo.CreateMonsterHp",
+       "1 to 10000000",
+       InRows("Excels/MonsterCreateData1", "MonsterCreateInfos", "CreateMonsterHp"),
+       {"0", "-1", "2147483647"}},
+      {"MonsterWaveCreateInfo.CreateMonsterAttack",
+       "0 to 100000",
+       InRows("Excels/MonsterCreateData1", "MonsterCreateInfos", "CreateMonsterAttack"),
+       {"-1", "100001"}},
+      {"MonsterWaveCreateInfo.WaveGoldCoinIncome",
+       "0 to 1000000",
+       InRows("Excels/MonsterCreateData1", "MonsterCreateInfos", "WaveGoldCoinIncome"),
+       {"-1", "-2147483648", "1000001"}},
+      {"MonsterWaveCreateInfo.WaveDiamondIncome",
+       "0 to 1000000",
+       InRows("Excels/MonsterCreateData1", "MonsterCreateInfos", "WaveDiamondIncome"),
+       {"-1", "2147483647"}},
   };
   for (const Mode mode : kModes) {
     Draft draft;
@@ -253,6 +333,20 @@ TEST(BadValues, EachRequiredSettingRefusesToBeEmptiedWithAnErrorAndTheGameGoesOn
       {"EffectMgr.poolEffectPrefabs",
        "must hold at least 3 entries",
        InComponent<EffectMgr>("poolEffectPrefabs"),
+       {"[]"}},
+      // Without an id, or the health and attack of one, the battle would stand at the wave for
+      // ever.
+      {"MonsterWaveCreateInfo.CreateMonsterId",
+       "must hold at least 1 entry",
+       AsRowsField("Excels/MonsterCreateData1", "MonsterCreateInfos", "CreateMonsterId"),
+       {"[]", "~"}},
+      {"MonsterWaveCreateInfo.CreateMonsterHp",
+       "must hold at least 1 entry",
+       AsRowsField("Excels/MonsterCreateData1", "MonsterCreateInfos", "CreateMonsterHp"),
+       {"[]", "~"}},
+      {"MonsterWaveCreateInfo.CreateMonsterAttack",
+       "must hold at least 1 entry",
+       AsRowsField("Excels/MonsterCreateData1", "MonsterCreateInfos", "CreateMonsterAttack"),
        {"[]"}},
   };
   const Case inTheBattle[] = {
@@ -416,7 +510,7 @@ TEST(BadValues, ContentOutsideTheLimitsIsAnErrorWithFileAndLine) {
                     AllOf(HasSubstr("Prefabs/Bad.yaml:2: "), HasSubstr(complaint))));
   }
   world->WriteContent("Excels/Skills.yaml",
-                      "SkillBallInfoList:\n  - {Type: Fire}\n  - {MaxLevel: 0}");
+                      "SkillBallInfoList:\n  - {Type: Fire, MaxLevel: 5}\n  - {MaxLevel: 0}");
   EXPECT_THAT([] { Resources::Load<SkillBallExcelData>("Excels/Skills"); },
               testing::ThrowsMessage<ContentError>(
                   HasSubstr("Excels/Skills.yaml:3: SkillBallInfo.MaxLevel lies from 1 to 20")));
@@ -475,6 +569,293 @@ TEST(BadValues, AWaveNamesAnUnknownMonsterOnceAndLeavesItsCellsEmpty) {
     EXPECT_THAT(world->TakeErrors(), ElementsAre(AllOf(HasSubstr("Wave 1"), HasSubstr("9999")),
                                                  AllOf(HasSubstr("Wave 2"), HasSubstr("9999"))));
   }
+}
+
+// Each number that `value` holds.
+void NumbersIn(const Node& value, std::vector<float>& numbers) {
+  if (!value.IsScalar()) {
+    for (const Node& item : value.children) NumbersIn(item, numbers);
+    return;
+  }
+  numbers.push_back(ParseFloat(value.text).value_or(NAN));
+}
+
+// Whether a setting's default, as a fresh `owner` holds it, keeps to its declaration.
+bool DefaultKeepsTo(const Setting& setting, void* owner) {
+  const void* value = setting.In(owner);
+  if (setting.required && setting.type->lacks(value, setting.required)) return false;
+  if (!setting.limits) return true;
+  std::vector<float> numbers;
+  NumbersIn(setting.type->write(value, {}), numbers);
+  return std::ranges::all_of(numbers, [&](float number) {
+    return number >= setting.limits->min && number <= setting.limits->max;
+  });
+}
+
+TEST(BadValues, EveryDeclaredDefaultKeepsToItsSettingOrMustBeGiven) {
+  // Whatever is registered: each kind of component, each kind of table, and the records that their
+  // settings hold, such as a table's rows.
+  Draft draft;
+  std::unique_ptr<TestWorld> world = Open(draft, Mode::Edit);
+  std::vector<std::string> mustBeGiven;
+  std::function<void(const Description&, void*)> check = [&](const Description& record,
+                                                             void* owner) {
+    for (const Setting& setting : record.settings) {
+      const ValueType& type = *setting.type;
+      if (const ValueType* row = type.kind == ValueType::Kind::List ? type.element : &type;
+          row->fields) {
+        check(*row->fields, row->make().get());
+      }
+      if (!setting.limits && !setting.required) continue;
+
+      // A record of this setting alone, read from a file that leaves it out.
+      const std::string name = Format("{0}.{1}", record.name, setting.name);
+      SCOPED_TRACE(name);
+      const Description alone{.name = record.name, .settings = {setting}};
+      const auto readLeavingItOut = [&] {
+        Detail::ReadRecord(owner, alone, Node::Parse("{}", "Left.yaml"), {});
+      };
+      if (DefaultKeepsTo(setting, owner)) {
+        EXPECT_NO_THROW(readLeavingItOut());
+        continue;
+      }
+      mustBeGiven.push_back(name);
+      EXPECT_THAT(readLeavingItOut, testing::ThrowsMessage<ContentError>(
+                                        HasSubstr(Format("Left.yaml:1: {0} is not given", name))));
+    }
+  };
+  for (const ComponentType* type : RegisteredComponentTypes()) {
+    check(type->description, WholeOf(*type->make()));
+  }
+  for (const DataAssetKind& kind : DataAssetKinds()) {
+    ASSERT_TRUE(kind.type.fromNode) << kind.description.name;
+    check(kind.description, dynamic_cast<void*>(kind.type.fromNode(Node::Map()).get()));
+  }
+  EXPECT_THAT(mustBeGiven,
+              testing::IsSupersetOf(
+                  {"MonsterWaveCreateInfo.MonsterAmount", "SkillBallInfo.MaxLevel",
+                   "MonsterWaveCreateInfo.CreateMonsterId", "AudioMgr.mSoundAgentPrefab"}));
+}
+
+// Every row of a table, given back without that field, as a designer who deletes its line does.
+void LeaveOut(Draft& draft, const std::string& path, std::string_view list,
+              const std::string& field) {
+  ChangeTable(draft, path, list, [&](const std::string& yaml) {
+    Node rows = Node::Parse(yaml, "rows");
+    for (Node& row : rows.children) {
+      std::erase_if(row.children, [&](const Node& entry) { return entry.key == field; });
+    }
+    return rows.ToYaml();
+  });
+}
+
+TEST(BadValues, RowsThatLeaveOutWhatTheyMustGiveAreRefusedAndTheBattleStillFights) {
+  struct Case {
+    const char *path, *list, *field, *complaint;
+  };
+  constexpr char kWaves[] = "Excels/MonsterCreateData1";
+  const Case cases[] = {
+      {kWaves, "MonsterCreateInfos", "MonsterAmount",
+       "MonsterWaveCreateInfo.MonsterAmount is not given, and it lies from 1 to 1000, so it "
+       "cannot be 0"},
+      {kWaves, "MonsterCreateInfos", "CreateMonsterId",
+       "MonsterWaveCreateInfo.CreateMonsterId is not given, and it must hold at least 1 entry"},
+      {kWaves, "MonsterCreateInfos", "CreateMonsterHp",
+       "MonsterWaveCreateInfo.CreateMonsterHp is not given, and it must hold at least 1 entry"},
+      {"Excels/SkillBallData", "SkillBallInfoList", "MaxLevel",
+       "SkillBallInfo.MaxLevel is not given, and it lies from 1 to 20, so it cannot be 0"},
+  };
+  for (const Mode mode : kModes) {
+    SCOPED_TRACE(ModeName(mode));
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, mode);
+    for (const auto [path, list, field, complaint] : cases) {
+      LeaveOut(draft, path, list, field);
+      ASSERT_THAT(world->TakeErrors(), ElementsAre(HasSubstr(complaint))) << field;
+    }
+    // The table can still be edited, in any other field.
+    InRows(kWaves, "MonsterCreateInfos", "NextWaveTime")(draft, "6");
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+
+    // The first wave comes, and has to be fought.
+    StartBattle(draft, mode, world);
+    world->RunFor(2);
+    EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+    EXPECT_FALSE(MonsterMgr::Instance()->AllMonsters().empty());
+    EXPECT_EQ(LevelMgr::Instance()->CurWaveIndex(), 0);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  }
+}
+
+// A file that leaves such a field or setting out fails at the record that does.
+TEST(BadValues, ContentThatLeavesOutWhatItMustGiveIsAnErrorWithFileAndLine) {
+  struct Case {
+    const char *file, *text, *complaint;
+  };
+  Draft draft;
+  std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+  for (const auto [file, text, complaint] : {
+           Case{"Excels/Waves1",
+                "  - {Level: 1, MonsterAmount: 2, CreateMonsterId: [\"1001\"], CreateMonsterHp: "
+                "[10], CreateMonsterAttack: [1]}\n"
+                "  - {Level: 1, CreateMonsterId: [\"1001\"], CreateMonsterHp: [10], "
+                "CreateMonsterAttack: [1]}",
+                ":3: MonsterWaveCreateInfo.MonsterAmount is not given, and it lies from 1 to "
+                "1000, so it cannot be 0"},
+           {"Excels/Waves2",
+            "  - {Level: 1, MonsterAmount: 2, CreateMonsterHp: [10], CreateMonsterAttack: [1]}",
+            ":2: MonsterWaveCreateInfo.CreateMonsterId is not given, and it must hold at least 1 "
+            "entry"},
+           {"Excels/Waves3",
+            "  - {Level: 1, MonsterAmount: 2, CreateMonsterId: [\"1001\"], CreateMonsterHp: [10]}",
+            ":2: MonsterWaveCreateInfo.CreateMonsterAttack is not given, and it must hold at least "
+            "1 entry"},
+           {"Excels/Skills", "  - {Type: Fire, Attack: 100}",
+            ":2: SkillBallInfo.MaxLevel is not given, and it lies from 1 to 20"},
+       }) {
+    const bool isWaves = std::string_view(file).starts_with("Excels/Waves");
+    world->WriteContent(
+        std::string(file) + ".yaml",
+        std::string(isWaves ? "MonsterCreateInfos" : "SkillBallInfoList") + ":\n" + text);
+    const auto load = [&] {
+      if (isWaves) return static_cast<bool>(Resources::Load<MonsterCreateExcelData>(file));
+      return static_cast<bool>(Resources::Load<SkillBallExcelData>(file));
+    };
+    EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(
+                          HasSubstr(Format("{0}.yaml{1}", file, complaint))));
+  }
+
+  // A template that leaves a required setting out, unless the one it is built on gives it.
+  world->WriteContent("Prefabs/Bad.yaml", "# Line 1.\nMonster: {}");
+  EXPECT_THAT([] { Resources::LoadTemplate("Prefabs/Bad"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr(
+                  "Prefabs/Bad.yaml:2: Monster.center is not given, and it must name something")));
+  world->WriteContent("Prefabs/Good.yaml", "template: Prefabs/Monsters/Monster\nMonster: {}");
+  EXPECT_TRUE(Resources::LoadTemplate("Prefabs/Good"));
+}
+
+int HealthTalents() {
+  int sum = 0;
+  for (const TalentTreeItemInfo& talent :
+       Resources::Load<TalentTreeExcelData>(TalentTreeExcelData::kPath)->TalentInfos) {
+    if (talent.Type == ETalentType::Hp) sum += talent.AddValue;
+  }
+  return sum;
+}
+
+void BuyEveryTalent() {
+  GameData::SetTalentUnlockProgress(
+      Count(Resources::Load<TalentTreeExcelData>(TalentTreeExcelData::kPath)->TalentInfos));
+}
+
+// The hero as the battle screen shows it.
+void ExpectHeroAtFullHealth(int health) {
+  const Ref<Hero> hero = LevelMgr::Instance()->hero;
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(hero->MaxHP(), health);
+  EXPECT_EQ(hero->CurHP(), health);
+  EXPECT_EQ(TextAt("GamingPanel/血条/HPTMP"), ToText(health));
+}
+
+TEST(BadValues, AHeroNeverPlaysWithoutHealth) {
+  struct Case {
+    const char* field;
+    Entry enter;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"HeroInfo.HpArray lies from 1 to 1000000", InHeroRows("HpArray"), "0"},
+      {"HeroInfo.HpArray lies from 1 to 1000000", InHeroRows("HpArray"), "-1"},
+      {"HeroInfo.HpArray lies from 1 to 1000000", InHeroRows("HpArray"), "-2147483648"},
+      {"TalentTreeItemInfo.AddValue lies from 0 to 10000",
+       InRows(TalentTreeExcelData::kPath, "TalentInfos", "AddValue"), "-2147483648"},
+  };
+  // The shipped tables, as the files that hold them.
+  auto shippedWorld = std::make_unique<TestWorld>();
+  const int firstLevel = HeroRow(0).HpArray.front();
+  const int shipped = firstLevel + HealthTalents();
+  const Node heroes = ToNode(*Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath));
+  const Node talents = ToNode(*Resources::Load<TalentTreeExcelData>(TalentTreeExcelData::kPath));
+  shippedWorld.reset();
+
+  // Entered in the workbench while the game plays, each is refused, and each battle begins with
+  // the hero at the health of the shipped rows and every talent bought.
+  for (const auto& [field, enter, value] : cases) {
+    SCOPED_TRACE(Format("{0}: {1}", field, value));
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+    enter(draft, value);
+    ASSERT_THAT(world->TakeErrors(), ElementsAre(HasSubstr(field)));
+    BuyEveryTalent();
+    StartBattle(draft, Mode::Play, world);
+    ExpectHeroAtFullHealth(shipped);
+    world->RunFor(2);
+    EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  }
+
+  // Written into the tables' files, each is an error at its file and line, said as the menus
+  // load and again by the start, which sets no level up from a table that it cannot read: the
+  // battle screen opens empty and leads home.
+  for (const auto& [field, enter, value] : cases) {
+    SCOPED_TRACE(Format("In a file, {0}: {1}", field, value));
+    const bool isHeroes = std::string_view(field).starts_with("HeroInfo");
+    Draft draft;
+    Node table = isHeroes ? heroes : talents;
+    Node& firstRow = table.children.front().children.front();
+    for (Node& entry : firstRow.children) {
+      if (entry.key == "HpArray") entry.children.front().text = value;
+      if (entry.key == "AddValue") entry.text = value;
+    }
+    const std::string path = isHeroes ? HeroInfoExcelData::kPath : TalentTreeExcelData::kPath;
+    draft.KeepAsset(path, table);
+    std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+    const auto inTheFile = AllOf(HasSubstr(path + ".yaml:"), HasSubstr(field),
+                                 HasSubstr(Format("cannot be {0}", value)));
+    GameData::SetGuideIndex(static_cast<int>(GuideStep::Finished));
+    GameMgr::Instance()->GameStart();
+    world->RunFor(2);
+    EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+    EXPECT_EQ(OpenScreens(), "GamingPanel");
+    EXPECT_FALSE(LevelMgr::Instance()->hero);
+    EXPECT_THAT(world->TakeErrors(),
+                ElementsAre(inTheFile, AllOf(HasSubstr("The level is not set up: "), inTheFile)));
+    TapOn(*world, kPauseButton);
+    world->RunFor(1);
+    TapOn(*world, kHomeButton);
+    world->Step();
+    EXPECT_EQ(OpenScreens(), "BeginPanel MainPanel");
+    EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::None);
+    EXPECT_THAT(world->TakeErrors(), ElementsAre(inTheFile)) << "as the menus load again";
+  }
+}
+
+TEST(BadValues, TheHerosStatsWithTheirTalentsKeepToTheirBounds) {
+  // The most that a level may give, and every talent bought on top.
+  Draft draft;
+  std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+  InHeroRows("HpArray")(draft, "1000000");
+  InHeroRows("ArmorArray")(draft, "100000");
+  EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  BuyEveryTalent();
+  StartBattle(draft, Mode::Play, world);
+  EXPECT_THAT(world->TakeErrors(),
+              testing::UnorderedElementsAre(
+                  HasSubstr(Format("The hero's health, HeroInfo.HpArray with the Hp talents, lies "
+                                   "from 1 to 1000000, so it cannot be {0}; 1000000 is used",
+                                   1000000 + HealthTalents())),
+                  HasSubstr("The hero's armour, HeroInfo.ArmorArray with the Armor talents, lies "
+                            "from 0 to 100000")));
+  ExpectHeroAtFullHealth(1000000);
+  EXPECT_EQ(LevelMgr::Instance()->hero->CurArmor(), 100000);
+
+  // Armour so high still lets a hard hit through, if little of it.
+  LevelMgr::Instance()->hero->BeAttacked(750);
+  EXPECT_LT(LevelMgr::Instance()->hero->CurHP(), 1000000);
+  EXPECT_GT(LevelMgr::Instance()->hero->CurHP(), 1000000 - 750);
+  world->RunFor(2);
+  EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+  EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

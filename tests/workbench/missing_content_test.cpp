@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -28,6 +29,7 @@
 namespace Quarrow::Workbench {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -70,6 +72,37 @@ std::function<void(Draft&)> HeroRows(std::function<void(std::vector<HeroInfo>&)>
                 std::move(edit));
 }
 
+// Level 1's first wave, of no monsters.
+constexpr char kNoMonsterWave[] =
+    "{Level: 1, MonsterAmount: 0, NextWaveTime: 6, CreateMonsterId: [\"1001\"], "
+    "CreateMonsterCount: [16], CreateMonsterHp: [44], CreateMonsterAttack: [12], "
+    "WaveGoldCoinIncome: 20, WaveDiamondIncome: 0}";
+
+// The battle screen, with nothing to play: no hero, no ground, no waves, no monster and no ball.
+void ExpectAnEmptyBattle() {
+  EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+  EXPECT_EQ(OpenScreens(), "GamingPanel");
+  EXPECT_EQ(TextAt("GamingPanel/血条/HPTMP"), "0") << "no hero's health";
+  const LevelMgr& level = *LevelMgr::Instance();
+  EXPECT_FALSE(level.hero);
+  EXPECT_TRUE(FindAll<Hero>().empty());
+  EXPECT_EQ(level.MaxWaveAmount(), 0);
+  EXPECT_EQ(level.Owner().ChildCount(), 0) << "no ground";
+  EXPECT_TRUE(MonsterMgr::Instance()->AllMonsters().empty());
+  EXPECT_TRUE(ShootManager::Instance()->AllBullets().empty());
+  EXPECT_TRUE(FindAll<BaseBullet>().empty());
+}
+
+// By the pause page, to the menus.
+void GoHome(TestWorld& world) {
+  TapOn(world, kPauseButton);
+  world.RunFor(1);
+  TapOn(world, kHomeButton);
+  world.Step();
+  EXPECT_EQ(OpenScreens(), "BeginPanel MainPanel");
+  EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::None);
+}
+
 struct Case {
   std::string what;
   std::function<void(Draft&)> edit;
@@ -110,24 +143,78 @@ TEST(MissingContent, WithoutWhatTheHeroOrTheWavesNeedTheBattleScreenOpensEmptyAn
       edit(draft);
       TapStart(draft, mode, world);
 
-      EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
-      EXPECT_EQ(OpenScreens(), "GamingPanel");
-      const LevelMgr& level = *LevelMgr::Instance();
-      EXPECT_FALSE(level.hero);
-      EXPECT_EQ(level.MaxWaveAmount(), 0);
-      EXPECT_EQ(level.Owner().ChildCount(), 0) << "no ground";
-      EXPECT_TRUE(MonsterMgr::Instance()->AllMonsters().empty());
+      ExpectAnEmptyBattle();
       std::vector<testing::Matcher<std::string>> said;
       for (const std::string& error : errors) said.push_back(HasSubstr(error));
       EXPECT_THAT(world->TakeErrors(), testing::ElementsAreArray(said));
-
-      TapOn(*world, kPauseButton);
-      world->RunFor(1);
-      TapOn(*world, kHomeButton);
-      world->Step();
-      EXPECT_EQ(OpenScreens(), "BeginPanel MainPanel");
-      EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::None);
+      GoHome(*world);
     }
+  }
+}
+
+// A table that does not load, or a hero template that cannot be set up, as a file gives it: what
+// the start made is taken back, and the way out is the same, with one error that names the file
+// and line, or what the template lacks. The tables that the menus read have already said so there.
+TEST(MissingContent, ATableOrTemplateThatFailsAtTheStartLeavesTheBattleEmptyWithOneError) {
+  struct FileCase {
+    std::string file, text, error;
+  };
+  const std::string heroTemplate = "AssetBundles/resources/heroprefabs/Hero_1.yaml";
+  const std::vector<FileCase> cases{
+      {"Excels/MonsterCreateData1.yaml", Format("MonsterCreateInfos:\n  - {0}", kNoMonsterWave),
+       "Excels/MonsterCreateData1.yaml:2: MonsterWaveCreateInfo.MonsterAmount lies from 1 to "
+       "1000, so it cannot be 0"},
+      {"Excels/MonsterInfoData.yaml", "MonsterInfoList:\n  - {ID: \"1001\", Name: [Slime]}",
+       "Excels/MonsterInfoData.yaml:2: "},
+      {"Excels/HeroInfoData.yaml", "# Line 1.\nHeroInfoList:\n  - {Name: Pip, HpArray: [ten]}",
+       "Excels/HeroInfoData.yaml:3: "},
+      {"Excels/TalentTreeData.yaml", "TalentInfos:\n  - {Index: 1, Type: Luck}",
+       "Excels/TalentTreeData.yaml:2: "},
+      {"Excels/SkillBallData.yaml", "SkillBallInfoList:\n  - {Type: Normal, MaxLevel: 0}",
+       "Excels/SkillBallData.yaml:2: SkillBallInfo."},
+      // Found only as the first ball is made, after the hero and the battle screen.
+      {"Prefabs/NormalTrail.yaml", "# Line 1.\nTrailRenderer: {time: -1}",
+       "Prefabs/NormalTrail.yaml:2: TrailRenderer.time lies from 0 to 10"},
+      // Found only as the hero is made, after the ground.
+      {heroTemplate, "template: Prefabs/Heroes/Hero", "Animator"},
+      {heroTemplate, "children: {Model: {}}",
+       "The hero template Hero_1 has no Hero, so the level is not set up"}};
+
+  for (const auto& [file, text, error] : cases) {
+    SCOPED_TRACE(file + ": " + text);
+    Draft draft;
+    auto world = std::make_unique<TestWorld>(draft.Begin(Mode::Play));
+    world->WriteContent(file, text);
+    GameData::SetGuideIndex(static_cast<int>(GuideStep::Finished));
+    ASSERT_TRUE(
+        world->RunUntil([] { return Object::Find(kToolsObject) && IsShown(kStartButton); }, 10));
+    world->TakeErrors();
+    TapStart(draft, Mode::Play, world);
+
+    ExpectAnEmptyBattle();
+    EXPECT_THAT(world->TakeErrors(), ElementsAre(HasSubstr(error)));
+    GoHome(*world);
+    world->TakeErrors();
+  }
+}
+
+// A wave table that the draft holds, as the workbench keeps one for the next world, whether the
+// designer is editing or playing.
+TEST(MissingContent, AWaveTableInTheDraftThatFailsAtTheStartLeavesTheBattleEmptyWithOneError) {
+  for (const Mode mode : kModes) {
+    SCOPED_TRACE(ModeName(mode));
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, mode);
+    draft.KeepAsset(MonsterCreateExcelData::PathOf(1),
+                    Node::Parse(Format("MonsterCreateInfos: [{0}]", kNoMonsterWave), "kept"));
+    TapStart(draft, mode, world);
+
+    ExpectAnEmptyBattle();
+    EXPECT_THAT(world->TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("The level is not set up: "),
+                                  HasSubstr("Excels/MonsterCreateData1.yaml:"),
+                                  HasSubstr("MonsterWaveCreateInfo.MonsterAmount lies from 1"))));
+    GoHome(*world);
   }
 }
 
@@ -212,6 +299,65 @@ TEST(MissingContent, PlacesClearedDuringABattleStopTheShotsOrTheRowsWithOneError
   EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
   for (const Ref<Monster>& monster : MonsterMgr::Instance()->AllMonsters()) {
     EXPECT_TRUE(std::ranges::find(before, monster) != before.end()) << "a row came";
+  }
+}
+
+// A command run from the inspector, on the first component of its class, as its menu runs it.
+void RunCommand(Draft& draft, const ComponentType& type, std::string_view menuText) {
+  Ref<Component> tool = FindFirst(type);
+  if (!tool) tool = Object::Create(type.description.name)->Add(type);
+  const Operation* command = nullptr;
+  for (const Operation& one : type.description.commands) {
+    if (one.name == menuText) command = &one;
+  }
+  ASSERT_TRUE(command) << menuText;
+  ComponentSubject(*tool, draft).Run(*command);
+}
+
+// After an edit that the inspector accepted, a command says what it lacks, in one error.
+TEST(MissingContent, ACommandWithoutWhatItReadsSaysWhatIsMissingInOneError) {
+  {
+    SCOPED_TRACE("the recording's monsters, in a battle without a place to enter");
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+    TapStart(draft, Mode::Play, world);
+    SetTo<MonsterMgr>("bornPos", "")(draft);
+    world->RunFor(1);
+    world->TakeErrors();
+    const int before = Count(MonsterMgr::Instance()->AllMonsters());
+
+    RunCommand(draft, ComponentTypeOf<MonsterMgr>(), "投放录制用的怪物");
+    world->Step();
+    EXPECT_THAT(world->TakeErrors(),
+                ElementsAre("MonsterMgr.bornPos is not set, so no monster is dropped for filming"));
+    EXPECT_EQ(Count(MonsterMgr::Instance()->AllMonsters()), before);
+    EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
+  }
+  {
+    // The scene stands still, and its managers have not set themselves up.
+    SCOPED_TRACE("the checks of the skill-ball table, while editing");
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, Mode::Edit);
+    for (const auto& [tool, menuText, error] :
+         {std::tuple{"IceBallEffectTest", "测试冰球配置", "只有在游戏运行时才能检查技能球数据"},
+          {"IceBallEffectTest", "模拟冰球碰撞效果", "只有在游戏运行时才能检查技能球数据"},
+          {"MaxBallEffectTest", "验证所有Max球配置", "只有在游戏运行时才能检查技能球数据"},
+          {"MaxBallEffectTest", "模拟Max球继承机制", "只有在游戏运行时才能检查技能球数据"},
+          {"MaxBallEffectTest", "验证数值递增合理性", "只有在游戏运行时才能检查技能球数据"},
+          {"SkillDataVerificationTest", "验证技能数据", "只有在游戏运行时才能检查技能球数据"},
+          {"SkillDataVerificationTest", "显示激光球配置", "只有在游戏运行时才能检查技能球数据"},
+          {"SkillDataVerificationTest", "显示生命球配置", "只有在游戏运行时才能检查技能球数据"},
+          {"DataConsistencyTest", "验证数据源一致性",
+           "SkillDamageManager.skillBallInfoList为空!"}}) {
+      SCOPED_TRACE(menuText);
+      const auto type = std::ranges::find(
+          RegisteredComponentTypes(), std::string_view(tool),
+          [](const ComponentType* one) { return std::string_view(one->description.name); });
+      ASSERT_NE(type, RegisteredComponentTypes().end());
+      RunCommand(draft, **type, menuText);
+      world->Step();
+      EXPECT_THAT(world->TakeErrors(), ElementsAre(error));
+    }
   }
 }
 

@@ -27,6 +27,7 @@
 #include "game/services/tables/talent_table.h"
 #include "game/services/tables/wave_table.h"
 #include "game/sound/feedback_manager.h"
+#include "support/game/on_screen.h"
 #include "support/test_world.h"
 #include "support/workbench/designer_edits.h"
 #include "workbench/subject.h"
@@ -76,7 +77,7 @@ class PlayWorld {
   TestWorld mWorld;
 };
 
-std::vector<MonsterWaveCreateInfo> SturdyWave() { return {Wave(30, 1'000'000, 1e9f)}; }
+std::vector<MonsterWaveCreateInfo> SturdyWave() { return {Wave(30, 1'000'000, 1e5f)}; }
 
 void KeepWaves(Draft& draft, const std::vector<MonsterWaveCreateInfo>& waves) {
   Node table = Node::Map();
@@ -262,25 +263,50 @@ TEST(PlayEdits, ABallsAttackAndItsHitsComeFromTheSameRows) {
   EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
 }
 
-// The battle's hero keeps the number and the rules that it started with. Cut to one row, the table
-// would make hero 3 into hero 0, whose elemental affinity would come on at once.
+// The battle's hero keeps the number and the rules that it started with, through the next wave, a
+// choice and the play after it. Cut to one row, the table would make hero 3 into hero 0, whose
+// elemental affinity would come on at once.
 TEST(PlayEdits, ARunningBattleKeepsItsHerosRulesWhenTheHeroRowsAreCut) {
   Draft draft;
-  KeepWaves(draft, SturdyWave());
+  // A wave of three that fall at a touch, and a sturdy one behind it.
+  KeepWaves(draft, {Wave(3, 1, 3), Wave(30, 1'000'000, 1e5f)});
   PlayWorld world(draft);
   world.StartBattle();
   ASSERT_EQ(CurrentHero(), kHero);
   const std::string name = HeroRow(kHero).Name;
+  const auto expectTheHeroItBeganWith = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(CurrentHero(), kHero);
+    EXPECT_FALSE(HeroHas(kElementalAffinity));
+    EXPECT_EQ(HeroRow(CurrentHero()).Name, name);
+    EXPECT_EQ(LevelMgr::Instance()->hero->MaxHP(), HeroRow(kHero).HpArray.front());
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  };
 
   EditRows(draft, HeroInfoExcelData::kPath, "HeroInfoList", &HeroInfoExcelData::HeroInfoList,
            [](std::vector<HeroInfo>& rows) { rows.resize(1); });
   world->RunFor(1);
   GameData::SetPlayerMoney(GameData::PlayerMoney() + 1);  // The store changes under the battle too.
   world->RunFor(1);
-  EXPECT_EQ(CurrentHero(), kHero);
-  EXPECT_FALSE(HeroHas(kElementalAffinity));
-  EXPECT_EQ(HeroRow(CurrentHero()).Name, name);
-  EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  expectTheHeroItBeganWith("in the first wave");
+
+  MonsterMgr& spawner = *MonsterMgr::Instance();
+  ASSERT_TRUE(world->RunUntil([&] { return spawner.WaveIndex() == 1; }, 10));
+  world->RunFor(0.5f);
+  expectTheHeroItBeganWith("as the next wave comes");
+
+  for (const Ref<Monster>& monster : std::vector(spawner.AllMonsters())) {
+    if (monster->Stats().HP == 1) monster->BeKilled();
+  }
+  const char* card = "ChoosePanel/Choose/ChooseGroup/Card1";
+  ASSERT_TRUE(world->RunUntil([&] { return IsShown(card) && CanTap(ObjectAt(card)); }, 5));
+  ASSERT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Pause);
+  expectTheHeroItBeganWith("while the choice is open");
+
+  TapOn(*world, card);
+  ASSERT_TRUE(world->RunUntil([] { return GameMgr::IsGaming(); }, 5));
+  world->RunFor(2);
+  expectTheHeroItBeganWith("in the play after the choice");
 
   // Back on the menus, and in the next battle, there is one hero, and the log says once why it is
   // not the stored one.
@@ -297,7 +323,7 @@ TEST(PlayEdits, ARunningBattleKeepsItsHerosRulesWhenTheHeroRowsAreCut) {
 TEST(PlayEdits, TheWaveTableChangesTheNextBattleWhileTheRunningOnePlaysItsOwn) {
   Draft draft;
   // None of these rows is level 1's, so level 1 plays the whole table.
-  KeepWaves(draft, {Wave(4, 44, 2), Wave(3, 77, 1e9f)});
+  KeepWaves(draft, {Wave(4, 44, 2), Wave(3, 77, 1e5f)});
   PlayWorld world(draft);
   world.StartBattle();
   MonsterMgr& spawner = *MonsterMgr::Instance();
@@ -311,7 +337,7 @@ TEST(PlayEdits, TheWaveTableChangesTheNextBattleWhileTheRunningOnePlaysItsOwn) {
   edit([](auto& rows) { rows.insert(rows.end(), 34, Wave(9, 999, 1)); });
   edit([](auto& rows) { rows.erase(rows.begin(), rows.begin() + 2); });
   edit([](auto& rows) { rows.clear(); });
-  edit([](auto& rows) { rows.push_back(Wave(5, 123, 1e9f)); });
+  edit([](auto& rows) { rows.push_back(Wave(5, 123, 1e5f)); });
 
   // The battle that was running plays the two waves it began with, to the end.
   ASSERT_TRUE(world->RunUntil([&] { return spawner.GetAliveMonsterCount() == 7; }, 20));

@@ -8,6 +8,8 @@
 #include "engine/storage/files.h"
 #include "game/battle/balls/shoot_manager.h"
 #include "game/battle/monsters/occupied_area.h"
+#include "game/services/tables/skill_ball_table.h"
+#include "game/services/tables/wave_table.h"
 #include "game/sound/feedback_presets.h"
 #include "support/test_world.h"
 #include "support/workbench/designer_edits.h"
@@ -22,6 +24,7 @@ namespace {
 
 using GameCore::Manager::BalanceValidator;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
@@ -58,7 +61,7 @@ TEST(Commands, ALoggedErrorFailsTheRun) {
   draft.KeepAsset("Excels/MonsterCreateData3", Node::Scalar("nonsense"));
   std::ostringstream log;
   EXPECT_FALSE(RunCommands({{"BalanceValidator", "验证关卡3平衡"}}, draft, log));
-  EXPECT_THAT(log.str(), AllOf(StartsWith("error: "), HasSubstr("MonsterCreateData3.yaml:1")));
+  EXPECT_THAT(log.str(), AllOf(StartsWith("错误："), HasSubstr("MonsterCreateData3.yaml:1")));
 }
 
 TEST(Commands, AnUnknownNameListsTheKnownOnesAndRunsNothing) {
@@ -132,6 +135,51 @@ TEST(Editing, AFootprintWarnsOfRepeatsAndShowsItsCellsWhileSelected) {
   Gizmos::Current().selected = monster;
   world.Step();
   EXPECT_EQ(Count(DebugLines::Current().Lines()), 2 * 12);
+}
+
+// A value that cannot be read at all is refused naming what was given it, as a value outside the
+// limits is: a setting, or a field of a table's row. A drag gives "nan" for what overflowed.
+TEST(Editing, AValueThatCannotBeReadIsRefusedNamingItsSettingOrTheFieldOfItsRow) {
+  Draft draft;
+  TestWorld world(draft.Begin(Mode::Edit));
+  OpenScene(world);
+  BalanceValidator& validator = *FindFirst<BalanceValidator>();
+  const float baseDps = validator.baseDPS;
+  Change(ComponentSubject(validator, draft), "baseDPS", Node::Scalar("nan"));
+  Change(ComponentSubject(validator, draft), "baseDPS", "many");
+  EXPECT_EQ(validator.baseDPS, baseDps);
+
+  // A field of a row, a number in a row's list, and a row's own limit, which names it already.
+  const auto changeRow = [&](const std::string& path, const char* setting, int row,
+                             const char* field, const Node& to) {
+    const DataAssetKind& kind = *DataAssetKindOf(path);
+    Node rows = AssetSubject(kind, path, draft).Read(*kind.description.FindSetting(setting));
+    Node& entry = *std::ranges::find(At(rows.children, row).children, field, &Node::key);
+    entry.children = to.children;
+    entry.text = to.text;
+    Change(AssetSubject(kind, path, draft), setting, rows);
+  };
+  const std::string waves = MonsterCreateExcelData::PathOf(1);
+  const int monsters =
+      Resources::Load<MonsterCreateExcelData>(waves)->MonsterCreateInfos[2].MonsterAmount;
+  changeRow(waves, "MonsterCreateInfos", 2, "MonsterAmount", Node::Scalar("many"));
+  changeRow(waves, "MonsterCreateInfos", 2, "MonsterAmount", Node::Scalar("0"));
+  Node levelValues = Node::List();
+  levelValues.Add({}, Node::Scalar("1"));
+  levelValues.Add({}, Node::Scalar("a few"));
+  changeRow(SkillBallExcelData::kPath, "SkillBallInfoList", 0, "LevelValues", levelValues);
+  EXPECT_EQ(Resources::Load<MonsterCreateExcelData>(waves)->MonsterCreateInfos[2].MonsterAmount,
+            monsters);
+
+  EXPECT_THAT(
+      world.TakeErrors(),
+      ElementsAre(
+          "BalanceValidator on 'Tools': BalanceValidator.baseDPS: expected a number, not 'nan'",
+          "BalanceValidator on 'Tools': edit:1: BalanceValidator.baseDPS: expected a number, not "
+          "'many'",
+          "MonsterWaveCreateInfo.MonsterAmount: expected a whole number, not 'many'",
+          "MonsterWaveCreateInfo.MonsterAmount lies from 1 to 1000, so it cannot be 0",
+          "SkillBallInfo.LevelValues: expected a whole number, not 'a few'"));
 }
 
 // Whatever is copied out can be pasted into a file, and whatever is shown can be put back.

@@ -13,6 +13,18 @@ const Named* FindNamed(const std::vector<Named>& list, std::string_view name) {
   return found == list.end() ? nullptr : &*found;
 }
 
+// The first number in `value` that lies outside `limits`, or null.
+const Node* Outside(const Setting::Bounds& limits, const Node& value) {
+  if (!value.IsScalar()) {
+    for (const Node& item : value.children) {
+      if (const Node* outside = Outside(limits, item)) return outside;
+    }
+    return nullptr;
+  }
+  const std::optional<float> number = ParseFloat(value.text);
+  return number && *number >= limits.min && *number <= limits.max ? nullptr : &value;
+}
+
 }  // namespace
 
 Setting& Setting::Tooltip(std::string_view text) {
@@ -37,14 +49,10 @@ Setting& Setting::Limits(float min, float max) {
 
 void Setting::CheckLimits(std::string_view owner, const Node& value) const {
   if (!limits) return;
-  if (!value.IsScalar()) {
-    for (const Node& item : value.children) CheckLimits(owner, item);
-    return;
-  }
-  const std::optional<float> number = ParseFloat(value.text);
-  if (number && *number >= limits->min && *number <= limits->max) return;
+  const Node* outside = Outside(*limits, value);
+  if (!outside) return;
   throw Error(Format("{0}.{1} lies from {2} to {3}, so it cannot be {4}", owner, name, limits->min,
-                     limits->max, value.text));
+                     limits->max, outside->text));
 }
 
 Setting& Setting::Required(int least) {
@@ -57,11 +65,26 @@ Setting& Setting::Required(int least) {
 
 void Setting::CheckRequired(std::string_view owner, const void* value) const {
   if (required == 0 || !type->lacks(value, required)) return;
-  if (type->kind != ValueType::Kind::List) {
-    throw Error(Format("{0}.{1} must name something, so it cannot be empty", owner, name));
+  const bool isList = type->kind == ValueType::Kind::List;
+  throw Error(
+      Format(isList ? "{0}.{1} {2}" : "{0}.{1} {2}, so it cannot be empty", owner, name, Needs()));
+}
+
+void Setting::CheckLeftOut(std::string_view owner, const void* value) const {
+  if (limits) {
+    const Node held = type->write(value, {});  // Numbers need no place to be written.
+    if (const Node* outside = Outside(*limits, held)) {
+      throw Error(Format("{0}.{1} is not given, and it lies from {2} to {3}, so it cannot be {4}",
+                         owner, name, limits->min, limits->max, outside->text));
+    }
   }
-  throw Error(Format("{0}.{1} must hold at least {2} {3}", owner, name, required,
-                     required == 1 ? "entry" : "entries"));
+  if (required == 0 || !type->lacks(value, required)) return;
+  throw Error(Format("{0}.{1} is not given, and it {2}", owner, name, Needs()));
+}
+
+std::string Setting::Needs() const {
+  if (type->kind != ValueType::Kind::List) return "must name something";
+  return Format("must hold at least {0} {1}", required, required == 1 ? "entry" : "entries");
 }
 
 const Setting* Description::FindSetting(std::string_view wanted) const {

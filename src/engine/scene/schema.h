@@ -52,6 +52,12 @@ struct Setting {
   // type, lacks what the setting requires.
   void CheckRequired(std::string_view owner, const void* value) const;
 
+  // Raises, saying that the setting is not given, when `value`, what the setting holds where a
+  // record leaves it out, lies outside the limits or lacks what the setting requires. A record
+  // is checked so once it is read, so that no default or base can stand in for a value that the
+  // setting refuses.
+  void CheckLeftOut(std::string_view owner, const void* value) const;
+
   void* In(void* owner) const { return static_cast<char*>(owner) + offset; }
   const void* In(const void* owner) const { return static_cast<const char*>(owner) + offset; }
 
@@ -63,6 +69,9 @@ struct Setting {
   std::optional<Bounds> range;
   std::optional<Bounds> limits;
   int required = 0;  // The least number of entries; for a reference, 1. None when 0.
+
+ private:
+  std::string Needs() const;  // What a required setting must hold, as its errors say it.
 };
 
 // Something that content or a designer can have a component do.

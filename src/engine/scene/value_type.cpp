@@ -99,17 +99,29 @@ int Detail::ReadEnum(const Node& node, std::span<const std::string_view> names) 
   node.Fail(Format("'{0}' is none of {1}", node.text, Join(known, ", ")));
 }
 
+// What the node leaves out keeps the value that the record had: its default, or what a template
+// that it is built on gave. That value must hold to the setting's limits and requirement too.
 void Detail::ReadRecord(void* record, const Description& fields, const Node& node,
                         const Place& place) {
+  std::vector<bool> given(fields.settings.size());
   for (const Node& entry : node.Entries()) {
     const Setting* setting = fields.FindSetting(entry.key);
     if (!setting) entry.Fail(Format("{0} has no setting '{1}'", fields.name, entry.key));
+    given[setting - fields.settings.data()] = true;
     setting->type->read(setting->In(record), entry, place);
     try {
       setting->CheckLimits(fields.name, entry);
       setting->CheckRequired(fields.name, setting->In(record));
     } catch (const Error& failure) {
       entry.Fail(failure.what());
+    }
+  }
+  for (std::size_t i = 0; i < fields.settings.size(); ++i) {
+    if (given[i]) continue;
+    try {
+      fields.settings[i].CheckLeftOut(fields.name, fields.settings[i].In(record));
+    } catch (const Error& failure) {
+      node.Fail(failure.what());
     }
   }
 }

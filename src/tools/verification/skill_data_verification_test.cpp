@@ -43,6 +43,7 @@ void SkillDataVerificationTest::Describe(Schema<SkillDataVerificationTest>& s) {
 }
 
 void SkillDataVerificationTest::VerifySkillData() {
+  if (!SkillRowsAtHand()) return;
   Log::Info("=== 技能球数据验证开始 ===");
   testResults.clear();
   for (const BulletType type : kListedTypes) {
@@ -61,6 +62,7 @@ void SkillDataVerificationTest::VerifySkillData() {
 }
 
 void SkillDataVerificationTest::ShowLaserConfig() {
+  if (!SkillRowsAtHand()) return;
   const SkillBallInfo* laser = SkillRow(Laser);
   if (!laser) return;
   Fields fields = Basics(*laser);
@@ -70,6 +72,7 @@ void SkillDataVerificationTest::ShowLaserConfig() {
 }
 
 void SkillDataVerificationTest::ShowHealConfig() {
+  if (!SkillRowsAtHand()) return;
   const SkillBallInfo* heal = SkillRow(Heal);
   if (!heal) return;
   Introduce("生命球配置验证:", "- ", Basics(*heal));

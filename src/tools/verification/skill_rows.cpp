@@ -13,11 +13,19 @@ struct SimulationDice final : Service {
   Generator generator{World::Current().Setup().seed};
 };
 
+constexpr char kNotRunning[] = "只有在游戏运行时才能检查技能球数据";
+
 }  // namespace
+
+bool SkillRowsAtHand() {
+  if (SkillDamageManager::Instance()) return true;
+  Log::Error(kNotRunning);
+  return false;
+}
 
 const SkillBallInfo* SkillRow(BulletType type) {
   const Ref<SkillDamageManager> manager = SkillDamageManager::Instance();
-  if (!manager) throw Error("只有在游戏运行时才能检查技能球数据");
+  if (!manager) throw Error(kNotRunning);
   return manager->GetSkillInfoByType(type);
 }
 

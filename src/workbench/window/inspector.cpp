@@ -16,7 +16,7 @@ constexpr char kMenu[] = "menu";
 template <class T>
 std::optional<Node> EditProperty(std::string_view name, const T& current) {
   Node value = ToNode(current);
-  if (!EditSetting({.name = name, .type = &ValueTypeOf<T>()}, value)) return {};
+  if (!EditSetting({}, {.name = name, .type = &ValueTypeOf<T>()}, value)) return {};
   return value;
 }
 
@@ -67,7 +67,7 @@ bool ShowHeading(Subject& subject) {
 void EditSettings(Subject& subject) {
   for (const Setting& setting : subject.description.settings) {
     Node value = subject.Read(setting);
-    if (EditSetting(setting, value)) subject.Change(setting, value);
+    if (EditSetting(subject.description.name, setting, value)) subject.Change(setting, value);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "workbench/window/value_editor.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
@@ -21,7 +22,8 @@ constexpr char kFloatFormat[] = "%g";
 constexpr int kMostTextLines = 8;
 constexpr int kSummaryFields = 3;
 
-bool EditValue(const Setting& setting, Node& value);
+// `name` is the setting as an error names it, with its owner.
+bool EditValue(const std::string& name, const Setting& setting, Node& value);
 
 // The tooltip, and the limits below it.
 void ShowTooltip(const Setting& setting) {
@@ -39,9 +41,7 @@ void ShowTooltip(const Setting& setting) {
   if (!lines.empty()) ImGui::SetTooltip("%s", Join(lines, "\n").c_str());
 }
 
-// A drag stays within the limits, and so does a number typed into it. A drag whose least is not
-// below its most has none.
-constexpr ImGuiSliderFlags kWithinLimits = ImGuiSliderFlags_AlwaysClamp;
+// A drag whose least is not below its most has no limits.
 constexpr Setting::Bounds kNoLimits{0, 0};
 
 // A value that has overflowed while playing shows as zero.
@@ -58,15 +58,47 @@ bool EditBool(Node& value) {
   return StoreIf(ImGui::Checkbox("##", &on), on, value);
 }
 
+// What is being typed into a drag or a slider: one at most is.
+template <class T>
+struct Typing {
+  ImGuiID box = 0;
+  int frame = -1;  // The last that showed it.
+  T number{};
+};
+
+// `widget` draws a drag or a slider named "##" over the number that it is given. While it moves,
+// the value follows it, a drag within the limits. A number typed into it (after a Ctrl+click or a
+// double click) is the value once the designer has finished, with Return or by leaving the box, and
+// it is given as typed: one outside the limits goes on to be refused with their error, so the
+// designer learns that nothing changed. Escape leaves the value as it was.
+template <class T, class Widget>
+bool EditNumber(T& number, const Widget& widget) {
+  static Typing<T> typing;
+  const ImGuiID box = ImGui::GetID("##");
+  const int frame = ImGui::GetFrameCount();
+  const bool wasTyping = typing.box == box && typing.frame == frame - 1;
+  T& shown = wasTyping ? typing.number : number;
+  const bool moved = widget(shown);
+  if (ImGui::TempInputIsActive(box)) {
+    typing = {box, frame, shown};
+    return false;
+  }
+  if (!wasTyping) return moved;
+  typing.box = 0;
+  if (typing.number == number) return false;
+  number = typing.number;
+  return true;
+}
+
 // A slider over what the setting offers, or else a drag within its limits.
 bool EditInt(Node& value, const Setting& setting) {
   int number = ReadAs<int>(value);
   const Range& range = setting.range;
   const auto [least, most] = setting.limits.value_or(kNoLimits);
-  const bool changed =
-      range ? ImGui::SliderInt("##", &number, RoundToInt(range->min), RoundToInt(range->max))
-            : ImGui::DragInt("##", &number, kIntPerPixel, RoundToInt(least), RoundToInt(most), "%d",
-                             kWithinLimits);
+  const bool changed = EditNumber(number, [&](int& shown) {
+    return range ? ImGui::SliderInt("##", &shown, RoundToInt(range->min), RoundToInt(range->max))
+                 : ImGui::DragInt("##", &shown, kIntPerPixel, RoundToInt(least), RoundToInt(most));
+  });
   return StoreIf(changed, number, value);
 }
 
@@ -74,20 +106,30 @@ bool EditFloat(Node& value, const Setting& setting) {
   float number = NumberIn(value);
   const Range& range = setting.range;
   const auto [least, most] = setting.limits.value_or(kNoLimits);
-  const bool changed = range
-                           ? ImGui::SliderFloat("##", &number, range->min, range->max, kFloatFormat)
-                           : ImGui::DragFloat("##", &number, kFloatPerPixel, least, most,
-                                              kFloatFormat, kWithinLimits);
+  const bool changed = EditNumber(number, [&](float& shown) {
+    return range ? ImGui::SliderFloat("##", &shown, range->min, range->max, kFloatFormat)
+                 : ImGui::DragFloat("##", &shown, kFloatPerPixel, least, most, kFloatFormat);
+  });
   return StoreIf(changed, number, value);
 }
 
+// A drag for each axis, side by side.
 bool EditVector(Node& value, const Range& limits) {
   std::vector<float> axes;
   for (const Node& axis : value.Items()) axes.push_back(NumberIn(axis));
-  const bool changed =
-      ImGui::DragScalarN("##", ImGuiDataType_Float, axes.data(), Count(axes), kFloatPerPixel,
-                         limits ? &limits->min : nullptr, limits ? &limits->max : nullptr,
-                         kFloatFormat, kWithinLimits);
+  const auto [least, most] = limits.value_or(kNoLimits);
+  const float spacing = ImGui::GetStyle().ItemInnerSpacing.x;
+  const float width = (ImGui::CalcItemWidth() - spacing * (Count(axes) - 1)) / Count(axes);
+  bool changed = false;
+  for (int i = 0; i < Count(axes); ++i) {
+    ImGui::PushID(i);
+    if (i > 0) ImGui::SameLine(0, spacing);
+    ImGui::SetNextItemWidth(width);
+    changed |= EditNumber(axes[i], [&](float& shown) {
+      return ImGui::DragFloat("##", &shown, kFloatPerPixel, least, most, kFloatFormat);
+    });
+    ImGui::PopID();
+  }
   return StoreIf(changed, axes, value);
 }
 
@@ -128,13 +170,14 @@ bool EditText(std::string& text) {
   return true;
 }
 
-// References, resources and whatever else has a form of its own.
-bool EditAsYaml(Node& value, std::string_view name) {
+// References, resources and whatever else has a form of its own. Text that is no YAML is refused
+// with an error that names the setting in place of a file.
+bool EditAsYaml(Node& value, const std::string& name) {
   std::string yaml = value.ToYaml();
   bool changed = false;
   if (EditText(yaml)) {
     Guard(nullptr, [&] {
-      value = Node::Parse(yaml, std::string(name));
+      value = Node::Parse(yaml, name);
       changed = true;
     });
   }
@@ -155,18 +198,18 @@ Node NewItem(const ValueType& element) {
   return item;
 }
 
-bool EditItems(const Setting& list, Node& value) {
+bool EditItems(const std::string& name, const Setting& list, Node& value) {
   const ValueType& element = *list.type->element;
   bool changed = false;
   std::optional<int> removed;
   for (int i = 0; i < Count(value.children); ++i) {
-    const std::string name = ToText(i);
+    const std::string place = ToText(i);
     ImGui::PushID(i);
     if (ImGui::Button("×")) removed = i;
     ImGui::SameLine();
-    changed |=
-        EditValue({.name = name, .type = &element, .range = list.range, .limits = list.limits},
-                  value.children[i]);
+    changed |= EditValue(
+        name, {.name = place, .type = &element, .range = list.range, .limits = list.limits},
+        value.children[i]);
     ImGui::PopID();
   }
   if (removed) value.children.erase(value.children.begin() + *removed);
@@ -179,7 +222,7 @@ bool EditItems(const Setting& list, Node& value) {
 bool EditFields(const Description& fields, Node& value) {
   bool changed = false;
   for (int i = 0; i < Count(fields.settings); ++i) {
-    changed |= EditSetting(fields.settings[i], At(value.children, i));
+    changed |= EditSetting(fields.name, fields.settings[i], At(value.children, i));
   }
   return changed;
 }
@@ -194,7 +237,7 @@ std::string Summarise(const Node& value) {
   return Join(parts, ", ");
 }
 
-bool EditGroup(const Setting& setting, Node& value) {
+bool EditGroup(const std::string& name, const Setting& setting, Node& value) {
   const bool open = ImGui::TreeNode(std::string(setting.name).c_str());
   ShowTooltip(setting);
   ImGui::SameLine();
@@ -202,7 +245,7 @@ bool EditGroup(const Setting& setting, Node& value) {
   if (!open) return false;
 
   const Description* fields = setting.type->fields;
-  const bool changed = fields ? EditFields(*fields, value) : EditItems(setting, value);
+  const bool changed = fields ? EditFields(*fields, value) : EditItems(name, setting, value);
   ImGui::TreePop();
   return changed;
 }
@@ -216,7 +259,7 @@ void ShowName(const Setting& setting) {
   ImGui::SetNextItemWidth(-1);
 }
 
-bool EditValue(const Setting& setting, Node& value) {
+bool EditValue(const std::string& name, const Setting& setting, Node& value) {
   const Kind kind = setting.type->kind;
   ImGui::AlignTextToFramePadding();
   if (kind != Kind::List && kind != Kind::Record) ShowName(setting);
@@ -237,23 +280,24 @@ bool EditValue(const Setting& setting, Node& value) {
       return EditEnum(value, setting.type->choices);
     case Kind::List:
     case Kind::Record:
-      return EditGroup(setting, value);
+      return EditGroup(name, setting, value);
     case Kind::Other:
       break;
   }
-  return EditAsYaml(value, setting.name);
+  return EditAsYaml(value, name);
 }
 
 }  // namespace
 
-bool EditSetting(const Setting& setting, Node& value) {
+bool EditSetting(std::string_view owner, const Setting& setting, Node& value) {
   if (!setting.header.empty()) {
     ImGui::TextColored(ImGui::GetStyleColorVec4(ImGuiCol_CheckMark), "%s",
                        std::string(setting.header).c_str());
   }
   const std::string name(setting.name);
   ImGui::PushID(name.c_str());
-  const bool changed = EditValue(setting, value);
+  const bool changed =
+      EditValue(owner.empty() ? name : Format("{0}.{1}", owner, name), setting, value);
   ImGui::PopID();
   if (changed) value.key = name;
   return changed;

@@ -6,7 +6,8 @@
 
 namespace Quarrow::Workbench {
 
-// With its header above, its tooltip on the name, and a slider if it has a range.
-bool EditSetting(const Setting& setting, Node& value);
+// With its header above, its tooltip on the name, and a slider if it has a range. `owner` is the
+// name of what has the setting, by which errors name it.
+bool EditSetting(std::string_view owner, const Setting& setting, Node& value);
 
 }  // namespace Quarrow::Workbench

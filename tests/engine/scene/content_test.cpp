@@ -70,10 +70,28 @@ struct Pet final : Component {
   float palWeightAtCreation = 0;
 };
 
+// Its defaults are what a file must not leave as they are.
+struct Hutch final : Component {
+  struct Pen {
+    static void Describe(Schema<Pen>& s) { s.Setting("size", &Pen::size).Limits(1, 4); }
+    int size = 0;
+  };
+
+  static void Describe(Schema<Hutch>& s) {
+    s.Setting("dogs", &Hutch::dogs).Limits(1, 8);
+    s.Setting("door", &Hutch::door).Required();
+    s.Setting("pens", &Hutch::pens);
+  }
+
+  int dogs = 0;
+  Ref<Object> door;
+  std::vector<Pen> pens;
+};
+
 class Content : public ::testing::Test {
  protected:
   Content() {
-    RegisterComponents<Pet>();
+    RegisterComponents<Pet, Hutch>();
     world.WriteContent("Omelette.yaml", "eggs: 3");
     world.WriteContent("Stray.yaml", "Pet: {weight: 9}");
     world.WriteContent("Loop.yaml", "template: Loop");
@@ -266,6 +284,37 @@ TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
   EXPECT_THAT([] { Resources::LoadTemplate("Loop"); },
               ThrowsMessage<ContentError>(HasSubstr("leads back to itself")));
   EXPECT_FALSE(Resources::LoadTemplate("Nothing"));
+}
+
+TEST_F(Content, WhatAFileLeavesOutMustKeepToTheLimitsAndRequirementsAfterItsTemplate) {
+  struct Case {
+    const char *text, *complaint;  // Of the first that fails; none when it loads.
+  };
+  world.WriteContent("Yard.yaml", "Hutch: {dogs: 3, door: .}");
+  int file = 0;  // A template that loads is kept, so each case has its own.
+  for (auto [text, complaint] : {
+           Case{"Hutch: {door: .}",
+                ":2: Hutch.dogs is not given, and it lies from 1 to 8, so it cannot be 0"},
+           {"Hutch: {dogs: 2}", ":2: Hutch.door is not given, and it must name something"},
+           {"Hutch:", ":2: Hutch.dogs is not given"},
+           {"Hutch: {dogs: 2, door: .,\n  pens: [{size: 1},\n    {}]}",
+            ":4: Pen.size is not given, and it lies from 1 to 4, so it cannot be 0"},
+           {"template: Yard\nHutch: {dogs: 4}", nullptr},
+           {"template: Yard\nHutch: {}", nullptr},
+           {"template: Yard\nposition: [1, 0, 0]", nullptr},
+           {"template: Yard\nHutch: {door: ~}", ":3: Hutch.door must name something"},
+           {"Pet: {legs: 3}", nullptr},  // Its defaults keep to its limits.
+       }) {
+    const std::string name = Format("Hutch{0}", ++file);
+    world.WriteContent(name + ".yaml", "# Line 1.\n" + std::string(text));
+    if (!complaint) {
+      EXPECT_TRUE(Resources::LoadTemplate(name)) << text;
+      continue;
+    }
+    EXPECT_THAT([&] { Resources::LoadTemplate(name); },
+                ThrowsMessage<ContentError>(HasSubstr(name + ".yaml" + complaint)))
+        << text;
+  }
 }
 
 TEST_F(Content, ABundleOpensOverSeveralCallsAndLeavesOutWhatIsBroken) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -46,13 +45,12 @@ int Best(const std::vector<float>& scores) {
 // and no ball has evolved yet.
 std::optional<BulletType> Favourite() {
   const LevelMgr& level = *LevelMgr::Instance();
-  // Wide, since a designer may have typed any top level.
-  std::int64_t fewestPicks = level.MaxWaveAmount() - level.CurWaveIndex();
+  int fewestPicks = level.MaxWaveAmount() - level.CurWaveIndex();
   std::optional<BulletType> favourite;
   for (const Ref<BaseBullet> ball : Shooter().AllBullets()) {
     const BulletType type = At(ball->currentBulletType, 0);
     if (IsEvolved(type)) return std::nullopt;
-    const std::int64_t picks = std::int64_t{ball->maxLevel} - ball->Level() + 1;
+    const int picks = ball->maxLevel - ball->Level() + 1;  // A top level lies from 1 to 20.
     if (!ball->IsSingle() || !IsBaseElement(type) || picks >= fewestPicks) continue;
     fewestPicks = picks;
     favourite = type;

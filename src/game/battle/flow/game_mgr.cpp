@@ -1,6 +1,11 @@
 #include "game/battle/flow/game_mgr.h"
 
+#include <exception>
+
+#include "engine/core/log.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "game/battle/balls/shoot_manager.h"
 #include "game/battle/flow/level_mgr.h"
@@ -8,6 +13,10 @@
 #include "game/navigation/ui_manager.h"
 #include "game/services/analytics.h"
 #include "game/services/game_data.h"
+#include "game/services/tables/hero_table.h"
+#include "game/services/tables/monster_table.h"
+#include "game/services/tables/skill_ball_table.h"
+#include "game/services/tables/talent_table.h"
 
 namespace Quarrow {
 namespace {
@@ -18,6 +27,27 @@ constexpr int kMainScreenLayer = 1;
 // The finish, in real seconds.
 constexpr float kSlowDownTime = 1.8f;
 constexpr float kStandstillTime = 0.5f;
+
+template <class Table>
+void Require(std::string_view path) {
+  if (!Resources::Load<Table>(path)) throw Error(Format("The table {0} is missing", path));
+}
+
+// Each table that the set-up reads, loaded before anything is made, so that one which does not
+// load raises with its file and line while there is nothing to take back. The managers that hold
+// the hero, talent and skill-ball tables loaded them on the menus, where such a failure left them
+// without. A missing wave table is the spawner's to report.
+void LoadWhatTheSetUpReads() {
+  Resources::Load<MonsterCreateExcelData>(MonsterMgr::WaveTablePath());
+  Require<MonsterInfoExcelData>(MonsterInfoExcelData::kPath);
+  Require<HeroInfoExcelData>(HeroInfoExcelData::kPath);
+  Require<TalentTreeExcelData>(TalentTreeExcelData::kPath);
+  Require<SkillBallExcelData>(SkillBallExcelData::kPath);
+}
+
+void OpenBattleScreen() {
+  UIManager::Instance()->OpenViewAndCloseOther(UIPanel::GamingPanel, true);
+}
 
 }  // namespace
 
@@ -49,24 +79,44 @@ void GameMgr::GameStart() {
   mGameStartTime = Time::Stopwatch();
   Time::SetScale(1);
 
-  if (const Ref<MonsterMgr> spawner = MonsterMgr::Instance()) spawner->Init();
-  LevelMgr::Instance()->Init();
-
-  // After the set-up, since the HUD reads the waves and the hero as it opens.
-  UIManager::Instance()->OpenViewAndCloseOther(UIPanel::GamingPanel, true);
-
   // A level that could not be set up has nobody to shoot, and no one for monsters to reach: it
   // stands still, and its pause page leads home.
-  if (LevelMgr::Instance()->hero) {
-    ShootManager::Instance()->StartBulletInit();
-  } else {
+  if (!SetUpBattle()) {
     if (const Ref<MonsterMgr> spawner = MonsterMgr::Instance()) spawner->StopWaves();
     ShootManager::Instance()->SetCanControl(false);
+    if (!UIManager::Instance()->ContainsKeyView(UIPanel::GamingPanel)) OpenBattleScreen();
   }
 
   const int level = GameData::CurGameLevel();
   GameData::IncreaseLevelAttempts(level);
   Analytics::Current().GameStarted(level, {{"LevelAttempts", GameData::GetLevelAttempts(level)}});
+}
+
+// Whole or not at all: a step that raises takes back what the steps before it made, with one error.
+bool GameMgr::SetUpBattle() {
+  try {
+    LoadWhatTheSetUpReads();
+    if (const Ref<MonsterMgr> spawner = MonsterMgr::Instance()) spawner->Init();
+    LevelMgr::Instance()->Init();
+
+    // After the set-up, since the HUD reads the waves and the hero as it opens.
+    OpenBattleScreen();
+    if (!LevelMgr::Instance()->hero) return false;
+    ShootManager::Instance()->StartBulletInit();
+    return true;
+  } catch (const std::exception& failure) {
+    Log::Error("The level is not set up: {0}", failure.what());
+    LevelMgr::Instance()->TakeDown();
+    // Owned or not: a ball whose making raised was never queued.
+    ShootManager& shooter = *ShootManager::Instance();
+    for (const Ref<BaseBullet>& ball : std::vector(shooter.AllBullets())) {
+      shooter.RemoveBullet(ball);
+    }
+    for (const Ref<BaseBullet>& ball : FindAll<BaseBullet>()) ball->Discard();
+    // It would go on showing the hero that was taken back.
+    UIManager::Instance()->DestroyView(UIPanel::GamingPanel);
+    return false;
+  }
 }
 
 void GameMgr::GameChangePause(bool rIsPause) {

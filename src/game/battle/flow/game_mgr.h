@@ -29,6 +29,8 @@ class GameMgr final : public Singleton_Mono<GameMgr> {
   // Null while no HUD is open; the battle goes on without one. Good for the rest of the frame.
   BattleHud* GamingPanel();
 
+  // Sets the battle up whole, or, when something it needs is missing or does not load, leaves a
+  // level with nothing in it, whose pause page leads home, and logs one error that names it.
   void GameStart();
 
   // Whatever the status was. A hero who fell during the pause loses the battle as it resumes.
@@ -45,6 +47,7 @@ class GameMgr final : public Singleton_Mono<GameMgr> {
   void OnFirstFrame() override;
 
  private:
+  bool SetUpBattle();  // Whether the battle can be played.
   void Finish(EGameStatus outcome, std::string_view endScreen);
   float SecondsPlayed() const;
 

@@ -35,9 +35,9 @@ const char* MissingWaves() {
   return nullptr;
 }
 
-// The hero's template, once all that the hero needs is there; otherwise none, and the error that
-// names what is missing.
-Ref<Object> HeroTemplate(const Ref<Object>& heroPos) {
+// Checks that all the hero needs is there, and answers the hero's template. Whatever is missing, it
+// logs the error that names it and answers none.
+Ref<Object> CheckWhatTheHeroNeeds(const Ref<Object>& heroPos) {
   if (HeroCount() == 0) {
     Log::Error("The hero table {0} has no rows, so the level is not set up",
                HeroInfoExcelData::kPath);
@@ -62,7 +62,12 @@ Ref<Object> HeroTemplate(const Ref<Object>& heroPos) {
   }
   const std::string name = Format("Hero_{0}", index + 1);
   const Ref<Object> found = ABResourceMgr::Instance()->LoadHero(name);
-  if (!found) Log::Error("There is no hero template {0}, so the level is not set up", name);
+  if (!found) {
+    Log::Error("There is no hero template {0}, so the level is not set up", name);
+  } else if (!found->Get<Hero>()) {
+    Log::Error("The hero template {0} has no Hero, so the level is not set up", name);
+    return {};
+  }
   return found;
 }
 
@@ -86,7 +91,7 @@ void LevelMgr::Init() {
     return;
   }
   // Looked for before anything is made, so that a level is set up whole or not at all.
-  const Ref<Object> heroTemplate = HeroTemplate(heroPos);
+  const Ref<Object> heroTemplate = CheckWhatTheHeroNeeds(heroPos);
   if (!heroTemplate) return;
 
   mWaveMonsterAmounts.clear();
@@ -101,6 +106,17 @@ void LevelMgr::Init() {
   hero->Init();
 
   TurnLight(kBattleLightAngles);
+}
+
+void LevelMgr::TakeDown() {
+  if (hero) hero->Owner().Destroy();
+  hero = {};
+  for (Ref<Object>& tile : mAllSceneObjs) {
+    if (tile) tile->Destroy();
+    tile = {};
+  }
+  mWaveMonsterAmounts.clear();
+  TurnLight(kMenuLightAngles);
 }
 
 // Without a template the battle goes on over bare ground, and the scroll has nothing to move.

@@ -19,6 +19,10 @@ class LevelMgr final : public Singleton_Mono<LevelMgr> {
   // one and the battle plays without them.
   void Init();
 
+  // Takes back what Init made, for a start that could not be finished: the level is then one that
+  // could not be set up.
+  void TakeDown();
+
   // Counts one kill, towards the current wave whichever wave the monster came with.
   void LevelProgressGrow();
 

@@ -12,9 +12,19 @@
 namespace Quarrow {
 namespace {
 
+// A table file with a mistake in it reads as a table without rows, so that the menus go on. Its
+// error, with the file and line, is the hero screen's table manager's to say, as the menus load,
+// and the start's, which sets no level up from it.
+Asset<const HeroInfoExcelData> LoadHeroTable() {
+  try {
+    return Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath);
+  } catch (const ContentError&) {
+    return {};
+  }
+}
+
 struct HeroCache final : Service {
-  FollowedAsset<const HeroInfoExcelData> newest =
-      Resources::Load<HeroInfoExcelData>(HeroInfoExcelData::kPath);
+  FollowedAsset<const HeroInfoExcelData> newest = LoadHeroTable();
   Asset<const HeroInfoExcelData> battle;  // While a battle runs: the version it started with.
   std::int64_t revision = -1;
   int index = 0;
@@ -30,8 +40,10 @@ HeroCache& Current() {
 }
 
 const std::vector<HeroInfo>& Rows() {
+  static const std::vector<HeroInfo> kNone;
   const HeroCache& cache = Current();
-  return (cache.battle ? cache.battle : cache.newest.Newest())->HeroInfoList;
+  const Asset<const HeroInfoExcelData>& table = cache.battle ? cache.battle : cache.newest.Newest();
+  return table ? table->HeroInfoList : kNone;
 }
 
 const HeroCache& Remembered() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/graphics/models/animator.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/step_timer.h"
@@ -19,6 +20,15 @@ constexpr float kRegenerationInterval = 1;
 int& SumFor(TalentAddInfo& sums, ETalentType type) {
   if (type == ETalentType::ATK) return sums.talentATK;
   return type == ETalentType::Hp ? sums.talentHp : sums.talentArmor;
+}
+
+// Each level's entry keeps to the hero table's limits, but the talents can add up beyond them.
+int WithinStatBounds(int value, int least, int most, std::string_view stat) {
+  if (value >= least && value <= most) return value;
+  const int used = std::clamp(value, least, most);
+  Log::Error("{0} lies from {1} to {2}, so it cannot be {3}; {4} is used", stat, least, most, value,
+             used);
+  return used;
 }
 
 BattleHud* Hud() {
@@ -54,9 +64,16 @@ void Hero::Init() {
   mHeroLevel = CurrentHeroLevel();
 
   const TalentAddInfo talents = CalculateTalent();
-  Ability = {.ATK = SaturatingAdd(talents.talentATK, At(row.ATKArray, statsLevel)),
-             .Armor = SaturatingAdd(talents.talentArmor, At(row.ArmorArray, statsLevel)),
-             .HP = SaturatingAdd(talents.talentHp, At(row.HpArray, statsLevel)),
+  const auto stat = [&](const std::vector<int>& levels, int talent, int least, int most,
+                        std::string_view name) {
+    return WithinStatBounds(SaturatingAdd(talent, At(levels, statsLevel)), least, most, name);
+  };
+  Ability = {.ATK = stat(row.ATKArray, talents.talentATK, 1, HeroInfo::kMostAttack,
+                         "The hero's attack, HeroInfo.ATKArray with the ATK talents,"),
+             .Armor = stat(row.ArmorArray, talents.talentArmor, 0, HeroInfo::kMostArmour,
+                           "The hero's armour, HeroInfo.ArmorArray with the Armor talents,"),
+             .HP = stat(row.HpArray, talents.talentHp, 1, HeroInfo::kMostHealth,
+                        "The hero's health, HeroInfo.HpArray with the Hp talents,"),
              .Crit = 0,
              .CritMultiplier = 1,
              .ColdDown = 1};

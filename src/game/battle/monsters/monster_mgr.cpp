@@ -42,20 +42,26 @@ void MonsterMgr::Init() {
   LoadMonsterCreateWaveInfo();
 }
 
+int MonsterMgr::WaveTableNumber() {
+  return GameData::CurGameLevel() / MonsterCreateExcelData::kLevelsPerTable + 1;
+}
+
+std::string MonsterMgr::WaveTablePath() {
+  return MonsterCreateExcelData::PathOf(WaveTableNumber());
+}
+
 bool MonsterMgr::LoadWaveTable() {
   const int level = GameData::CurGameLevel();
-  const int tableNumber = level / MonsterCreateExcelData::kLevelsPerTable + 1;
+  const int tableNumber = WaveTableNumber();
   mCurMonsterWaveCreateInfo = nullptr;
-  mMonsterCreateData =
-      Resources::Load<MonsterCreateExcelData>(MonsterCreateExcelData::PathOf(tableNumber));
+  mMonsterCreateData = Resources::Load<MonsterCreateExcelData>(WaveTablePath());
   if (!mMonsterCreateData) {
     Log::Error("移动平台：未找到MonsterCreateData{0}.asset文件，请确保已通过Excel/CSV导入数据",
                tableNumber);
     return false;
   }
   if (mMonsterCreateData->MonsterCreateInfos.empty()) {
-    Log::Error("The wave table {0} is there but has no rows, so no monster comes",
-               MonsterCreateExcelData::PathOf(tableNumber));
+    Log::Error("The wave table {0} is there but has no rows, so no monster comes", WaveTablePath());
     return false;
   }
 

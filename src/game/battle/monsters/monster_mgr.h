@@ -27,6 +27,10 @@ class MonsterMgr final : public Singleton_Mono<MonsterMgr> {
   // an error and idles for the whole battle.
   void Init();
 
+  // The table that holds the current level's waves, numbered from 1.
+  static int WaveTableNumber();
+  static std::string WaveTablePath();
+
   // For a level that could not be set up: from now on no monster enters, and the battle is
   // never won.
   void StopWaves() { mCurMonsterWaveCreateInfo = nullptr; }

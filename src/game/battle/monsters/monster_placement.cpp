@@ -133,6 +133,11 @@ void MonsterMgr::GenerateRandomMonsterForRecording() {
     Log::Warning("[录制测试] 没有可用的怪物ID");
     return;
   }
+  // Said at each drop, though the battle may have said it once already: a designer asked for this.
+  if (!bornPos) {
+    Log::Error("MonsterMgr.bornPos is not set, so no monster is dropped for filming");
+    return;
+  }
 
   const int cells = Random().Range(1, kRecordingMostCells + 1);
   const MonsterShape shape =

@@ -3,13 +3,20 @@
 #include "engine/graphics/sprite.h"
 
 namespace Quarrow {
+namespace {
 
+constexpr int kMostCoins = 10'000'000;
+
+}  // namespace
+
+// A hero without health would be lost before the first monster, and one without attack could
+// never win. Armour may be 0, since a hit loses a share of A / (A + 1000) to it.
 void HeroInfo::Describe(Schema<HeroInfo>& s) {
   s.Setting("Name", &HeroInfo::Name);
-  s.Setting("HpArray", &HeroInfo::HpArray);
-  s.Setting("ATKArray", &HeroInfo::ATKArray);
-  s.Setting("ArmorArray", &HeroInfo::ArmorArray);
-  s.Setting("UpgradeCostArray", &HeroInfo::UpgradeCostArray);
+  s.Setting("HpArray", &HeroInfo::HpArray).Limits(1, kMostHealth);
+  s.Setting("ATKArray", &HeroInfo::ATKArray).Limits(1, kMostAttack);
+  s.Setting("ArmorArray", &HeroInfo::ArmorArray).Limits(0, kMostArmour);
+  s.Setting("UpgradeCostArray", &HeroInfo::UpgradeCostArray).Limits(0, kMostCoins);
   s.Setting("LevelDescriptionArray", &HeroInfo::LevelDescriptionArray);
   s.Setting("IconArray", &HeroInfo::IconArray);
   s.Setting("SpecialSkillNameArray", &HeroInfo::SpecialSkillNameArray);

@@ -11,6 +11,11 @@ namespace Quarrow {
 class Sprite;
 
 struct HeroInfo {
+  // What the hero's stats may be: each level's entry, and the hero's sum of it and the talents.
+  static constexpr int kMostHealth = 1'000'000;
+  static constexpr int kMostAttack = 100'000;
+  static constexpr int kMostArmour = 100'000;
+
   static void Describe(Schema<HeroInfo>& s);
 
   std::string Name;

@@ -11,6 +11,9 @@ constexpr int kMostLevels = 20;
 // Percents, seconds, layers or the hops of a chain, by type; a chain takes time over each hop.
 constexpr int kLargestLevelValue = 1000;
 
+// Percents of the hero's attack. A ball may deal nothing and only slow, freeze or poison.
+constexpr int kLargestAttack = 10'000;
+
 }  // namespace
 
 void SkillBallInfo::Describe(Schema<SkillBallInfo>& s) {
@@ -18,8 +21,8 @@ void SkillBallInfo::Describe(Schema<SkillBallInfo>& s) {
   s.Setting("Type", &SkillBallInfo::Type);
   s.Setting("Name", &SkillBallInfo::Name);
   s.Setting("Description", &SkillBallInfo::Description);
-  s.Setting("Attack", &SkillBallInfo::Attack);
-  s.Setting("LevelUpAddValue", &SkillBallInfo::LevelUpAddValue);
+  s.Setting("Attack", &SkillBallInfo::Attack).Limits(0, kLargestAttack);
+  s.Setting("LevelUpAddValue", &SkillBallInfo::LevelUpAddValue).Limits(0, kLargestAttack);
   s.Setting("MaxLevel", &SkillBallInfo::MaxLevel).Limits(1, kMostLevels);
   s.Setting("PreSkillID", &SkillBallInfo::PreSkillID);
   s.Setting("PrefabsName", &SkillBallInfo::PrefabsName);
