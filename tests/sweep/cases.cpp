@@ -135,6 +135,17 @@ void Apply(const Setup& setup) {
   }
 }
 
+// What the world logged while its scene did not come up.
+class SceneNotUp : public Error {
+ public:
+  explicit SceneNotUp(std::vector<std::string> logged)
+      : Error(logged.empty() ? "The workbench's scene did not come up"
+                             : "The workbench's scene did not come up: " + logged.front()),
+        errors(std::move(logged)) {}
+
+  std::vector<std::string> errors;
+};
+
 std::unique_ptr<TestWorld> Open(Workbench::Draft& draft, Mode mode, const Setup& who = {}) {
   WorldSetup setup = draft.Begin(mode);
   setup.seed = kSeed;
@@ -149,7 +160,7 @@ std::unique_ptr<TestWorld> Open(Workbench::Draft& draft, Mode mode, const Setup&
   for (float time = 0; time < kBoot && !IsUp(); time += kFrame) {
     if (std::optional<std::string> escaped = Step(*world)) throw Error(*escaped);
   }
-  if (!IsUp()) throw Error("The workbench's scene did not come up");
+  if (!IsUp()) throw SceneNotUp(world->TakeErrors());
   return world;
 }
 
@@ -839,7 +850,20 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
   if (c.mode == Mode::Edit) {
     world->TakeErrors();
     world.reset();
-    world = Open(draft, Mode::Play, c.setup);
+    try {
+      world = Open(draft, Mode::Play, c.setup);
+    } catch (const SceneNotUp& failure) {
+      // A scene's file that cannot be read is said at its file and line, as every mistake in it
+      // is, and no game can be played with it: that is its refusal.
+      const auto atItsLine = [&](const std::string& error) {
+        return c.where == "template" && error.find(c.subject + ".yaml:") != std::string::npos;
+      };
+      const auto said = std::ranges::find_if(failure.errors, atItsLine);
+      if (said == failure.errors.end()) throw;
+      outcome.refused = true;
+      outcome.refusal = Reported(*said);
+      return outcome;
+    }
   }
   if (!midBattle) StartBattle(*world, find);
   const bool started = std::ranges::none_of(
