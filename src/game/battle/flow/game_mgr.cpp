@@ -15,6 +15,7 @@
 #include "game/services/game_data.h"
 #include "game/services/tables/hero_table.h"
 #include "game/services/tables/monster_table.h"
+#include "game/services/tables/required_table.h"
 #include "game/services/tables/skill_ball_table.h"
 #include "game/services/tables/talent_table.h"
 
@@ -28,21 +29,16 @@ constexpr int kMainScreenLayer = 1;
 constexpr float kSlowDownTime = 1.8f;
 constexpr float kStandstillTime = 0.5f;
 
-template <class Table>
-void Require(std::string_view path) {
-  if (!Resources::Load<Table>(path)) throw Error(Format("The table {0} is missing", path));
-}
-
 // Each table that the set-up reads, loaded before anything is made, so that one which does not
 // load raises with its file and line while there is nothing to take back. The managers that hold
 // the hero, talent and skill-ball tables loaded them on the menus, where such a failure left them
 // without. A missing wave table is the spawner's to report.
 void LoadWhatTheSetUpReads() {
   Resources::Load<MonsterCreateExcelData>(MonsterMgr::WaveTablePath());
-  Require<MonsterInfoExcelData>(MonsterInfoExcelData::kPath);
-  Require<HeroInfoExcelData>(HeroInfoExcelData::kPath);
-  Require<TalentTreeExcelData>(TalentTreeExcelData::kPath);
-  Require<SkillBallExcelData>(SkillBallExcelData::kPath);
+  LoadRequiredTable<MonsterInfoExcelData>(MonsterInfoExcelData::kPath);
+  LoadRequiredTable<HeroInfoExcelData>(HeroInfoExcelData::kPath);
+  LoadRequiredTable<TalentTreeExcelData>(TalentTreeExcelData::kPath);
+  LoadRequiredTable<SkillBallExcelData>(SkillBallExcelData::kPath);
 }
 
 void OpenBattleScreen() {

@@ -4,22 +4,14 @@
 #include "engine/scene/resources.h"
 #include "game/services/game_data.h"
 #include "game/services/stored_values.h"
+#include "game/services/tables/required_table.h"
 
 namespace Quarrow {
-namespace {
-
-template <class Table>
-Asset<const Table> LoadTable() {
-  Asset<const Table> table = Resources::Load<Table>(Table::kPath);
-  if (!table) throw Error(Format("The table {0} is missing", Table::kPath));
-  return table;
-}
-
-}  // namespace
 
 void ExcelDataMgr::Init() {
-  mTalentTreeExcelData = LoadTable<Quarrow::TalentTreeExcelData>();
-  mHeroInfoExcelData = LoadTable<HeroInfoExcelData>();
+  mTalentTreeExcelData =
+      LoadRequiredTable<Quarrow::TalentTreeExcelData>(Quarrow::TalentTreeExcelData::kPath);
+  mHeroInfoExcelData = LoadRequiredTable<HeroInfoExcelData>(HeroInfoExcelData::kPath);
 }
 
 const Asset<const TalentTreeExcelData>& ExcelDataMgr::TalentTreeExcelData() const {

@@ -1,13 +1,9 @@
 #include "game/services/tables/hero_table.h"
 
 #include "engine/graphics/sprite.h"
+#include "game/services/tables/coins.h"
 
 namespace Quarrow {
-namespace {
-
-constexpr int kMostCoins = 10'000'000;
-
-}  // namespace
 
 // A hero without health would be lost before the first monster, and one without attack could
 // never win. Armour may be 0, since a hit loses a share of A / (A + 1000) to it.

@@ -1,11 +1,12 @@
 #include "game/services/tables/talent_table.h"
 
+#include "game/services/tables/coins.h"
+
 namespace Quarrow {
 namespace {
 
 // A talent only raises a stat; the hero bounds what the talents add up to.
 constexpr int kLargestRaise = 10'000;
-constexpr int kMostCoins = 10'000'000;
 
 }  // namespace
 
