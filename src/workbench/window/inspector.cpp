@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/scene/guard.h"
 #include "workbench/subject.h"
@@ -12,22 +14,23 @@ namespace {
 
 constexpr char kMenu[] = "menu";
 
-// For what is no declared setting. Answers the new value, as content would hold it.
-template <class T>
-std::optional<Node> EditProperty(std::string_view name, const T& current) {
-  Node value = ToNode(current);
-  if (!EditSetting({}, {.name = name, .type = &ValueTypeOf<T>()}, value)) return {};
-  return value;
-}
-
+// For what is no declared setting: the object's own. An error names it, as it would a setting.
 void EditProperties(Object& object, Draft& draft) {
   const auto edit = [&]<class T>(const char* name, const T& current, const auto& set) {
-    if (const std::optional<Node> value = EditProperty(name, current)) {
-      Guard(&object, [&] {
-        std::invoke(set, object, ReadAs<T>(*value));
-        draft.KeepChange(object, {name}, *value);
+    const auto apply = [object = Ref<Object>(object), &draft, name, set](const Node& value) {
+      if (!object) return;
+      Guard(object.Get(), [&] {
+        T read{};
+        try {
+          read = ReadAs<T>(value);
+        } catch (const Error& failure) {
+          throw Error(Format("{0}: {1}", name, failure.what()));
+        }
+        std::invoke(set, *object, read);
+        draft.KeepChange(*object, {name}, value);
       });
-    }
+    };
+    EditSetting({}, {.name = name, .type = &ValueTypeOf<T>()}, ToNode(current), apply);
   };
   edit("active", object.IsActiveSelf(), &Object::SetActive);
   edit("position", object.LocalPosition(), &Object::SetLocalPosition);
@@ -64,10 +67,12 @@ bool ShowHeading(Subject& subject) {
   return open;
 }
 
-void EditSettings(Subject& subject) {
+// `change` makes a change to the subject, found afresh.
+void EditSettings(const Subject& subject,
+                  const std::function<void(const Setting&, const Node&)>& change) {
   for (const Setting& setting : subject.description.settings) {
-    Node value = subject.Read(setting);
-    if (EditSetting(subject.description.name, setting, value)) subject.Change(setting, value);
+    EditSetting(subject.description.name, setting, subject.Read(setting),
+                [&setting, change](const Node& value) { change(setting, value); });
   }
 }
 
@@ -79,12 +84,18 @@ void InspectComponent(Component& component, Draft& draft) {
     draft.KeepChange(component.Owner(), {subject.description.name, "enabled"}, ToNode(enabled));
   }
   ImGui::SameLine();
-  if (ShowHeading(subject)) EditSettings(subject);
+  if (!ShowHeading(subject)) return;
+  const auto change = [component = Ref<Component>(component), &draft](const Setting& setting,
+                                                                      const Node& value) {
+    if (component) ComponentSubject(*component, draft).Change(setting, value);
+  };
+  EditSettings(subject, change);
 }
 
 }  // namespace
 
 void InspectObject(Object& object, Draft& draft) {
+  FinishTyping();
   ImGui::TextUnformatted(object.Path().c_str());
   EditProperties(object, draft);
   for (const Ref<Component>& component : object.GetAll<Component>()) {
@@ -95,6 +106,7 @@ void InspectObject(Object& object, Draft& draft) {
 }
 
 void InspectAsset(const DataAssetKind& kind, const std::string& path, Draft& draft) {
+  FinishTyping();
   ImGui::TextUnformatted(path.c_str());
   ImGui::TextWrapped("%s", std::string(kind.inPlay).c_str());
   std::optional<AssetSubject> subject;
@@ -104,7 +116,10 @@ void InspectAsset(const DataAssetKind& kind, const std::string& path, Draft& dra
     // Not logged, since it would be again in every frame.
     return ImGui::TextWrapped("%s", failure.what());
   }
-  if (ShowHeading(*subject)) EditSettings(*subject);
+  if (!ShowHeading(*subject)) return;
+  EditSettings(*subject, [&kind, path, &draft](const Setting& setting, const Node& value) {
+    Guard(nullptr, [&] { AssetSubject(kind, path, draft).Change(setting, value); });
+  });
 }
 
 }  // namespace Quarrow::Workbench

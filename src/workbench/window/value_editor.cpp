@@ -5,6 +5,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/text.h"
 #include "engine/scene/guard.h"
@@ -24,6 +25,7 @@ constexpr int kSummaryFields = 3;
 
 // `name` is the setting as an error names it, with its owner.
 bool EditValue(const std::string& name, const Setting& setting, Node& value);
+bool EditEntry(std::string_view owner, const Setting& setting, Node& value);
 
 // The tooltip, and the limits below it.
 void ShowTooltip(const Setting& setting) {
@@ -58,65 +60,88 @@ bool EditBool(Node& value) {
   return StoreIf(ImGui::Checkbox("##", &on), on, value);
 }
 
-// What is being typed into a drag or a slider: one at most is.
-template <class T>
+// A number being typed into the box that a drag or a slider turns into (after a Ctrl+click or a
+// double click). One at most is. It is the value once the designer leaves the box in any way but
+// Escape: with Return, by clicking elsewhere, or when the box is no longer shown, as when another
+// object is chosen. It is given as typed, to be read as a content file's text is, so that a number
+// that the setting cannot hold or that lies outside its limits is refused with an error that says
+// so, and nothing changes.
 struct Typing {
+  ImGuiContext* gui = nullptr;  // What the box is in: it goes with it.
   ImGuiID box = 0;
-  int frame = -1;  // The last that showed it.
-  T number{};
+  std::string began;  // As the box showed the number. Escape puts it back.
+  std::string text;
+  bool shown = false;  // In the setting being drawn.
+  Node value;          // The whole of that setting's value, with the text in place.
+  Apply apply;
 };
 
+Typing gTyping;
+
+// Gives what was typed to its setting, unless it is what the box began with.
+void Leave(Typing& left) {
+  Typing typed = std::exchange(left, {});
+  if (typed.apply && typed.text != typed.began) typed.apply(typed.value);
+}
+
+// The box, which Dear ImGui has opened over the drag with the number in it, and which goes on
+// here without the drag's filter, so that every character typed stays.
+bool TypeNumber(Node& value) {
+  ImGui::InputText("##", &gTyping.text);
+  gTyping.shown = true;
+  value.text = gTyping.text;
+  if (ImGui::IsItemActive()) return false;
+  const bool typed = gTyping.text != gTyping.began;
+  gTyping = {};
+  return typed;
+}
+
 // `widget` draws a drag or a slider named "##" over the number that it is given. While it moves,
-// the value follows it, a drag within the limits. A number typed into it (after a Ctrl+click or a
-// double click) is the value once the designer has finished, with Return or by leaving the box, and
-// it is given as typed: one outside the limits goes on to be refused with their error, so the
-// designer learns that nothing changed. Escape leaves the value as it was.
+// the value follows it, a drag within the limits.
 template <class T, class Widget>
-bool EditNumber(T& number, const Widget& widget) {
-  static Typing<T> typing;
+bool EditNumber(Node& value, const Widget& widget) {
   const ImGuiID box = ImGui::GetID("##");
-  const int frame = ImGui::GetFrameCount();
-  const bool wasTyping = typing.box == box && typing.frame == frame - 1;
-  T& shown = wasTyping ? typing.number : number;
-  const bool moved = widget(shown);
-  if (ImGui::TempInputIsActive(box)) {
-    typing = {box, frame, shown};
-    return false;
+  if (gTyping.box == box && ImGui::TempInputIsActive(box)) return TypeNumber(value);
+  T number{};
+  if constexpr (std::is_same_v<T, int>) {
+    number = ReadAs<int>(value);
+  } else {
+    number = NumberIn(value);
   }
-  if (!wasTyping) return moved;
-  typing.box = 0;
-  if (typing.number == number) return false;
-  number = typing.number;
-  return true;
+  const bool moved = widget(number);
+  if (!ImGui::TempInputIsActive(box)) return StoreIf(moved, number, value);
+
+  // Another box that the same click left would no longer be typed into when it is drawn below.
+  if (gTyping.box != 0) Leave(gTyping);
+  const ImGuiInputTextState* state = ImGui::GetInputTextState(box);
+  const std::string shown = state && !state->InitialTextA.empty() ? state->InitialTextA.Data : "";
+  gTyping = {
+      .gui = ImGui::GetCurrentContext(), .box = box, .began = shown, .text = shown, .shown = true};
+  return false;
 }
 
 // A slider over what the setting offers, or else a drag within its limits.
 bool EditInt(Node& value, const Setting& setting) {
-  int number = ReadAs<int>(value);
   const Range& range = setting.range;
   const auto [least, most] = setting.limits.value_or(kNoLimits);
-  const bool changed = EditNumber(number, [&](int& shown) {
+  return EditNumber<int>(value, [&](int& shown) {
     return range ? ImGui::SliderInt("##", &shown, RoundToInt(range->min), RoundToInt(range->max))
                  : ImGui::DragInt("##", &shown, kIntPerPixel, RoundToInt(least), RoundToInt(most));
   });
-  return StoreIf(changed, number, value);
 }
 
 bool EditFloat(Node& value, const Setting& setting) {
-  float number = NumberIn(value);
   const Range& range = setting.range;
   const auto [least, most] = setting.limits.value_or(kNoLimits);
-  const bool changed = EditNumber(number, [&](float& shown) {
+  return EditNumber<float>(value, [&](float& shown) {
     return range ? ImGui::SliderFloat("##", &shown, range->min, range->max, kFloatFormat)
                  : ImGui::DragFloat("##", &shown, kFloatPerPixel, least, most, kFloatFormat);
   });
-  return StoreIf(changed, number, value);
 }
 
 // A drag for each axis, side by side.
 bool EditVector(Node& value, const Range& limits) {
-  std::vector<float> axes;
-  for (const Node& axis : value.Items()) axes.push_back(NumberIn(axis));
+  std::vector<Node>& axes = value.children;
   const auto [least, most] = limits.value_or(kNoLimits);
   const float spacing = ImGui::GetStyle().ItemInnerSpacing.x;
   const float width = (ImGui::CalcItemWidth() - spacing * (Count(axes) - 1)) / Count(axes);
@@ -125,12 +150,12 @@ bool EditVector(Node& value, const Range& limits) {
     ImGui::PushID(i);
     if (i > 0) ImGui::SameLine(0, spacing);
     ImGui::SetNextItemWidth(width);
-    changed |= EditNumber(axes[i], [&](float& shown) {
+    changed |= EditNumber<float>(axes[i], [&](float& shown) {
       return ImGui::DragFloat("##", &shown, kFloatPerPixel, least, most, kFloatFormat);
     });
     ImGui::PopID();
   }
-  return StoreIf(changed, axes, value);
+  return changed;
 }
 
 bool EditColor(Node& value) {
@@ -222,7 +247,7 @@ bool EditItems(const std::string& name, const Setting& list, Node& value) {
 bool EditFields(const Description& fields, Node& value) {
   bool changed = false;
   for (int i = 0; i < Count(fields.settings); ++i) {
-    changed |= EditSetting(fields.name, fields.settings[i], At(value.children, i));
+    changed |= EditEntry(fields.name, fields.settings[i], At(value.children, i));
   }
   return changed;
 }
@@ -287,9 +312,7 @@ bool EditValue(const std::string& name, const Setting& setting, Node& value) {
   return EditAsYaml(value, name);
 }
 
-}  // namespace
-
-bool EditSetting(std::string_view owner, const Setting& setting, Node& value) {
+bool EditEntry(std::string_view owner, const Setting& setting, Node& value) {
   if (!setting.header.empty()) {
     ImGui::TextColored(ImGui::GetStyleColorVec4(ImGuiCol_CheckMark), "%s",
                        std::string(setting.header).c_str());
@@ -301,6 +324,27 @@ bool EditSetting(std::string_view owner, const Setting& setting, Node& value) {
   ImGui::PopID();
   if (changed) value.key = name;
   return changed;
+}
+
+}  // namespace
+
+void EditSetting(std::string_view owner, const Setting& setting, Node value, const Apply& apply) {
+  gTyping.shown = false;
+  const bool changed = EditEntry(owner, setting, value);
+  if (gTyping.shown) {
+    gTyping.value = value;
+    gTyping.value.key = setting.name;
+    gTyping.apply = apply;
+  }
+  if (changed) apply(value);
+}
+
+void FinishTyping() {
+  if (gTyping.gui != ImGui::GetCurrentContext()) {
+    gTyping = {};
+  } else if (gTyping.box != 0 && !ImGui::TempInputIsActive(gTyping.box)) {
+    Leave(gTyping);
+  }
 }
 
 }  // namespace Quarrow::Workbench
