@@ -78,10 +78,7 @@ void Run(const Command& command, Draft& draft) {
 
 }  // namespace
 
-std::string Labelled(const Log::Line& line) {
-  constexpr const char* kLabels[] = {"", "警告：", "错误："};
-  return kLabels[static_cast<int>(line.level)] + line.text;
-}
+std::string Labelled(const Log::Line& line) { return line.Labelled("警告：", "错误："); }
 
 std::vector<CommandName> ListCommands() {
   std::vector<CommandName> names;

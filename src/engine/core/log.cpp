@@ -10,9 +10,9 @@ std::vector<const std::function<void(const Line&)>*> gListeners;
 
 }  // namespace
 
-std::string Line::Labelled() const {
-  constexpr const char* kLabels[] = {"", "warning: ", "error: "};
-  return kLabels[static_cast<int>(level)] + text;
+std::string Line::Labelled(std::string_view warning, std::string_view error) const {
+  const std::string_view labels[] = {"", warning, error};
+  return std::string(labels[static_cast<int>(level)]) + text;
 }
 
 void Write(Level level, std::string text) {

@@ -12,7 +12,9 @@ namespace Quarrow::Log {
 enum class Level { Info, Warning, Error };
 
 struct Line {
-  std::string Labelled() const;  // After "warning: " or "error: ", if it is one.
+  // After "warning: " or "error: ", if it is one, or after the labels given for those.
+  std::string Labelled(std::string_view warning = "warning: ",
+                       std::string_view error = "error: ") const;
 
   Level level;
   std::string text;
