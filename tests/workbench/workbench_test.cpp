@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <CLI/CLI.hpp>
 
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "support/test_world.h"
 #include "support/workbench/designer_edits.h"
 #include "tools/balance/balance_validator.h"
+#include "workbench/command_line.h"
 #include "workbench/commands.h"
 #include "workbench/gizmos.h"
 #include "workbench/subject.h"
@@ -74,6 +76,44 @@ TEST(Commands, AnUnknownNameListsTheKnownOnesAndRunsNothing) {
               ThrowsMessage<Error>(HasSubstr("IceBallEffectTest")));
   EXPECT_THAT(run({"BalanceValidator", "CSV"}), ThrowsMessage<Error>(HasSubstr("生成CSV报告")));
   EXPECT_EQ(log.str(), "");
+}
+
+// What the command line says when the library refuses it names the options that the refusal is
+// about, whichever they are.
+TEST(CommandLine, ARefusalNamesTheOptionsItIsAbout) {
+  struct Case {
+    const char* line;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"--list --run BalanceValidator 生成CSV报告", "--list 和 --run 不能同时使用"},
+      {"--quiet --loud", "--quiet 和 --loud 不能同时使用"},
+      {"--loud --quiet", "--quiet 和 --loud 不能同时使用"},
+      {"--list=abc", "--list 不带值"},
+      {"--quiet=abc", "--quiet 不带值"},
+      {"--seed x", "--seed 的值无法读取"},
+  };
+  for (const auto& [line, said] : cases) {
+    SCOPED_TRACE(line);
+    CLI::App app;
+    bool list = false, quiet = false, loud = false;
+    std::vector<CommandName> commands;
+    int seed = 0;
+    app.add_flag("--list", list);
+    app.add_option("--run", commands)->excludes("--list");
+    app.add_flag("--quiet", quiet);
+    app.add_flag("--loud", loud)->excludes("--quiet");
+    app.add_option("--seed", seed);
+    SpeakChinese(app);
+    std::ostringstream out, refusal;
+    try {
+      app.parse(line, false);
+      ADD_FAILURE() << "It was taken";
+    } catch (const CLI::ParseError& failure) {
+      app.exit(failure, out, refusal);
+    }
+    EXPECT_EQ(refusal.str(), said + "\n用 --help 查看用法。\n");
+  }
 }
 
 TEST(Editing, TheGameStandsStillButTheAimDotsShow) {
