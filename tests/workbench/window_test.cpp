@@ -259,6 +259,9 @@ TEST(Inspector, ATypedNumberIsReadAsAContentFileReadsIt) {
   };
   const std::string whole =
       "ShootManager on 'ShootManager': ShootManager.startBulletNums: expected a whole number, not ";
+  const std::string fitting =
+      "ShootManager on 'ShootManager': ShootManager.startBulletNums: expected a whole number from "
+      "-2147483648 to 2147483647, not ";
   const std::string number =
       "BalanceValidator on 'Tools': BalanceValidator.dpsGrowthRate: expected a number, not ";
   const Case cases[] = {
@@ -266,8 +269,8 @@ TEST(Inspector, ATypedNumberIsReadAsAContentFileReadsIt) {
       {First<ShootManager>, "startBulletNums", "1e2", "6", whole + "'1e2'"},
       {First<ShootManager>, "startBulletNums", "7x", "6", whole + "'7x'"},
       {First<ShootManager>, "startBulletNums", "abc", "6", whole + "'abc'"},
-      {First<ShootManager>, "startBulletNums", "99999999999", "6", whole + "'99999999999'"},
-      {First<ShootManager>, "startBulletNums", "2147483648", "6", whole + "'2147483648'"},
+      {First<ShootManager>, "startBulletNums", "99999999999", "6", fitting + "'99999999999'"},
+      {First<ShootManager>, "startBulletNums", "2147483648", "6", fitting + "'2147483648'"},
       {First<ShootManager>, "startBulletNums", " +42 ", "42", ""},
       {First<BalanceValidator>, "dpsGrowthRate", "nan", "1", number + "'nan'"},
       {First<BalanceValidator>, "dpsGrowthRate", "inf", "1", number + "'inf'"},

@@ -1,6 +1,7 @@
 #include "engine/scene/value_type.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/text.h"
 #include "engine/scene/schema.h"
@@ -17,8 +18,21 @@ T Expect(const Node& node, const std::optional<T>& value, std::string_view what)
 void ReadPlain(const Node& node, bool& value) {
   value = Expect(node, ParseBool(node.Text()), "true or false");
 }
+// Digits after a sign, if any, between blanks.
+bool IsWhole(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number that does not fit is refused as such, not as if it were no number.
 void ReadPlain(const Node& node, int& value) {
-  value = Expect(node, ParseInt(node.Text()), "a whole number");
+  const std::optional<int> number = ParseInt(node.Text());
+  if (!number && IsWhole(node.Text())) {
+    node.Fail(Format("expected a whole number from {0} to {1}, not '{2}'",
+                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), node.text));
+  }
+  value = Expect(node, number, "a whole number");
 }
 void ReadPlain(const Node& node, float& value) {
   value = Expect(node, ParseFloat(node.Text()), "a number");

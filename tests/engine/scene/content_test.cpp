@@ -274,6 +274,8 @@ TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
            {"Pet: {weight: [}", ""},
            {"Pet: {legs: 5}", "Pet.legs lies from 0 to 4, so it cannot be 5"},
            {"Pet: {legs: -2147483648}", "Pet.legs lies from 0 to 4"},
+           {"Pet: {legs: 99999999999}",
+            "expected a whole number from -2147483648 to 2147483647, not '99999999999'"},
            {"Pet: {leashes: [{slack: 2}, {slack: -1e30}]}", "Leash.slack lies from 0 to 10"},
        }) {
     world.WriteContent("Bad.yaml", std::string("# Line 1.\n") + line);
