@@ -24,6 +24,7 @@ void EditProperties(Object& object, Draft& draft) {
   const auto edit = [&]<class T>(const char* name, const T& current, const auto& set) {
     if (const std::optional<Node> value = EditProperty(name, current)) {
       Guard(&object, [&] {
+        draft.CheckChange(object, {name}, *value);
         std::invoke(set, object, ReadAs<T>(*value));
         draft.KeepChange(object, {name}, *value);
       });
@@ -75,8 +76,12 @@ void InspectComponent(Component& component, Draft& draft) {
   ComponentSubject subject(component, draft);
   bool enabled = component.IsEnabled();
   if (ImGui::Checkbox("##enabled", &enabled)) {
-    component.SetEnabled(enabled);
-    draft.KeepChange(component.Owner(), {subject.description.name, "enabled"}, ToNode(enabled));
+    Guard(&component, [&] {
+      const std::vector<std::string> keys{subject.description.name, "enabled"};
+      draft.CheckChange(component.Owner(), keys, ToNode(enabled));
+      component.SetEnabled(enabled);
+      draft.KeepChange(component.Owner(), keys, ToNode(enabled));
+    });
   }
   ImGui::SameLine();
   if (ShowHeading(subject)) EditSettings(subject);
