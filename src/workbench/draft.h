@@ -3,6 +3,7 @@
 // The player's files of those worlds lie there too.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,21 @@ class Draft {
   // `keys` lead from the object's map in a content file to the value. Only what is changed in edit
   // mode, on an object that the scene's file describes, is kept.
   void KeepChange(const Object& object, const std::vector<std::string>& keys, Node value);
-
   void KeepAsset(const std::string& resourcePath, const Node& contents);  // In any mode.
+
+  // A change that would leave a file that the next world cannot read, such as one past the reader's
+  // caps, is refused: each of these raises and keeps nothing. CheckChange only tries, so that a
+  // change can be refused before it is made.
+  void CheckChange(const Object& object, const std::vector<std::string>& keys,
+                   const Node& value) const;
 
   bool HasChanges() const { return mHasChanges; }
   void DiscardChanges();  // From the next world on.
 
  private:
+  // The scene's file with the change, or none when the change is not kept.
+  std::optional<Node> SceneWith(const Object& object, const std::vector<std::string>& keys,
+                                Node value) const;
   void Write(const std::string& resourcePath, const Node& contents) const;
 
   ScratchFolder mFolder;

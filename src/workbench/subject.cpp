@@ -75,6 +75,7 @@ void Subject::Change(const Setting& setting, const Node& value) {
     }
     setting.CheckLimits(description.name, value);
     setting.CheckRequired(description.name, spare.get());
+    CheckKept(setting, spare.get());
     setting.type->read(setting.In(Writable()), value, GetPlace());
     AfterChange(setting);
   });
@@ -98,6 +99,11 @@ std::string ComponentSubject::ToContentText() {
   return entry.ToYaml();
 }
 
+void ComponentSubject::CheckKept(const Setting& setting, const void* value) const {
+  mDraft.CheckChange(mComponent.Owner(), {description.name, std::string(setting.name)},
+                     setting.type->write(value, GetPlace()));
+}
+
 void ComponentSubject::AfterChange(const Setting& setting) {
   mComponent.OnSettingsLoaded();
   mComponent.OnEdited();
@@ -116,16 +122,19 @@ void* AssetSubject::Writable() {
   return dynamic_cast<void*>(mCopy.get());
 }
 
+// Kept first, since the draft refuses what the next world could not read, and then the game would
+// play a version that no later world has.
 void AssetSubject::PutInPlace() {
-  mAsset = std::move(mCopy);
+  std::shared_ptr<Resource> changed = std::move(mCopy);
+  mDraft.KeepAsset(changed->resourcePath, ContentsOf(dynamic_cast<void*>(changed.get())));
+  mAsset = std::move(changed);
   Resources::PutInPlace(mAsset, mType);
-  mDraft.KeepAsset(mAsset->resourcePath, Contents());
 }
 
-Node AssetSubject::Contents() const {
+Node AssetSubject::ContentsOf(const void* asset) const {
   Node contents = Node::Map();
   for (const Setting& setting : description.settings) {
-    contents.Add(std::string(setting.name), Read(setting));
+    contents.Add(std::string(setting.name), setting.type->write(setting.In(asset), GetPlace()));
   }
   return contents;
 }

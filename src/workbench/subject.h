@@ -18,7 +18,8 @@ class Subject {
   Node Read(const Setting& setting) const;
 
   // Each logs what goes wrong. A value that the setting cannot take, that lies outside its limits
-  // or that lacks what it requires, changes nothing.
+  // or that lacks what it requires, changes nothing; nor does a change that the draft would refuse
+  // to keep, since the next world could not read it.
   void Change(const Setting& setting, const Node& value);
   void Run(const Operation& command);
 
@@ -33,13 +34,14 @@ class Subject {
   virtual void* Whole() const = 0;
   virtual void* Writable() { return Whole(); }  // What a change or a command is made to.
   virtual Component* AsComponent() const { return nullptr; }
+  // Raises when the draft would refuse to keep `value`, which the setting has read.
+  virtual void CheckKept(const Setting&, const void* /*value*/) const {}
   virtual void AfterChange(const Setting& setting) = 0;
   virtual void AfterCommand() {}
 
-  Draft& mDraft;
-
- private:
   Place GetPlace() const;
+
+  Draft& mDraft;
 };
 
 class ComponentSubject final : public Subject {
@@ -52,6 +54,7 @@ class ComponentSubject final : public Subject {
  private:
   void* Whole() const override { return WholeOf(mComponent); }
   Component* AsComponent() const override { return &mComponent; }
+  void CheckKept(const Setting& setting, const void* value) const override;
   void AfterChange(const Setting& setting) override;
 
   Component& mComponent;
@@ -73,7 +76,8 @@ class AssetSubject final : public Subject {
   void AfterChange(const Setting&) override { PutInPlace(); }
   void AfterCommand() override { PutInPlace(); }
 
-  Node Contents() const;
+  Node Contents() const { return ContentsOf(Whole()); }
+  Node ContentsOf(const void* asset) const;
   void PutInPlace();
 
   const ResourceType& mType;

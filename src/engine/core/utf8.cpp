@@ -44,6 +44,16 @@ std::u32string DecodeUtf8(std::string_view text) {
   return characters;
 }
 
+std::size_t Utf8Length(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const std::optional<char32_t> c = DecodeFirst(text.substr(length));
+    if (!c) break;
+    length += EncodedLength(*c);
+  }
+  return length;
+}
+
 std::string EncodeUtf8(std::u32string_view characters) {
   std::string text;
   for (char32_t c : characters) {

@@ -19,7 +19,17 @@ class ContentError : public Error {
 struct Node {
   enum class Kind { None, Scalar, List, Map };
 
-  // Both raise a ContentError for text that is not YAML. `file` names the text in errors.
+  // What the reader takes at most, in a content file and in any text read as one. A text is
+  // measured as the tree that it stands for, since aliases let a few lines repeat a part of it
+  // without end: how deep its values lie, how many there are (a key belongs to its value and adds
+  // none), and the bytes of their text, keys included. Whatever is written for a later reading must
+  // keep to them.
+  static constexpr int kDeepest = 100;
+  static constexpr int kMostNodes = 200'000;
+  static constexpr int kMostText = 4 << 20;
+
+  // Both raise a ContentError for text that is not UTF-8 or not YAML, that holds more than one
+  // document, that gives a tag, or that passes a cap above. `file` names the text in errors.
   static Node Parse(std::string_view text, const std::string& file);
   static Node FromFile(const std::string& file);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/text.h"
 #include "engine/scene/copier.h"
@@ -45,6 +46,7 @@ class TreeReader {
   void Change(Object& object, const Node& node) {
     for (const Node& entry : node.Entries()) {
       if (const auto property = kProperties.find(entry.key); property != kProperties.end()) {
+        if (entry.key == "name") mChildrenByName.clear();  // Its keys are views of the names.
         Citing(entry, [&] { property->second(object, entry); });
       } else if (entry.key != "template" && entry.key != "children") {
         mUnread.emplace_back(&FindOrAddComponent(object, entry), &entry);
@@ -56,7 +58,7 @@ class TreeReader {
   }
 
   void BuildOrChangeChild(Object& object, const Node& node) {
-    if (const Ref<Object> existing = object.FindChild(node.key)) {
+    if (Object* existing = FindChild(object, node.key)) {
       if (node.Find("template")) {
         node.Fail(Format("'{0}' is there already, so it cannot begin as a template", node.key));
       }
@@ -64,10 +66,33 @@ class TreeReader {
       return;
     }
     const std::size_t slash = node.key.rfind('/');
-    const Ref<Object> parent =
-        slash == std::string::npos ? object : object.FindChild(node.key.substr(0, slash));
+    Object* parent =
+        slash == std::string::npos ? &object : FindChild(object, node.key.substr(0, slash));
     if (!parent) node.Fail(Format("there is no object at '{0}'", node.key.substr(0, slash)));
-    Copier::Graft(*parent, Build(node, node.key.substr(slash + 1)));
+    Object& child = Copier::Graft(*parent, Build(node, node.key.substr(slash + 1)));
+    ChildrenByName(*parent).emplace(child.Name(), &child);
+  }
+
+  // As Object::FindChild finds it, the first of that name at each step, without looking through
+  // every child each time: a file may give an object many.
+  Object* FindChild(Object& object, std::string_view path) {
+    Object* found = &object;
+    while (found && !path.empty()) {
+      const std::size_t slash = path.find('/');
+      const auto& children = ChildrenByName(*found);
+      const auto child = children.find(path.substr(0, slash));
+      found = child == children.end() ? nullptr : child->second;
+      path = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    }
+    return found;
+  }
+
+  std::unordered_map<std::string_view, Object*>& ChildrenByName(Object& parent) {
+    auto [entry, isNew] = mChildrenByName.try_emplace(&parent);
+    for (int i = 0; isNew && i < parent.ChildCount(); ++i) {
+      entry->second.emplace(parent.Child(i).Name(), &parent.Child(i));
+    }
+    return entry->second;
   }
 
   static Component& FindOrAddComponent(Object& object, const Node& node) {
@@ -91,6 +116,7 @@ class TreeReader {
   }
 
   std::vector<std::pair<Component*, const Node*>> mUnread;
+  std::unordered_map<const Object*, std::unordered_map<std::string_view, Object*>> mChildrenByName;
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ void EditProperties(Object& object, Draft& draft) {
         } catch (const Error& failure) {
           throw Error(Format("{0}: {1}", name, failure.what()));
         }
+        draft.CheckChange(*object, {name}, value);
         std::invoke(set, *object, read);
         draft.KeepChange(*object, {name}, value);
       });
@@ -35,7 +36,6 @@ void EditProperties(Object& object, Draft& draft) {
   edit("active", object.IsActiveSelf(), &Object::SetActive);
   edit("position", object.LocalPosition(), &Object::SetLocalPosition);
   edit("rotation", ToEuler(object.LocalRotation()) + 0.f,  // The sum turns -0 into 0.
-
        [](Object& turned, Vec3 degrees) { turned.SetLocalRotation(FromEuler(degrees)); });
   edit("scale", object.LocalScale(), [](Object& scaled, Vec3 to) { scaled.SetLocalScale(to); });
 }
@@ -80,8 +80,12 @@ void InspectComponent(Component& component, Draft& draft) {
   ComponentSubject subject(component, draft);
   bool enabled = component.IsEnabled();
   if (ImGui::Checkbox("##enabled", &enabled)) {
-    component.SetEnabled(enabled);
-    draft.KeepChange(component.Owner(), {subject.description.name, "enabled"}, ToNode(enabled));
+    Guard(&component, [&] {
+      const std::vector<std::string> keys{subject.description.name, "enabled"};
+      draft.CheckChange(component.Owner(), keys, ToNode(enabled));
+      component.SetEnabled(enabled);
+      draft.KeepChange(component.Owner(), keys, ToNode(enabled));
+    });
   }
   ImGui::SameLine();
   if (!ShowHeading(subject)) return;

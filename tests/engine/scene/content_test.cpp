@@ -288,6 +288,63 @@ TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
   EXPECT_FALSE(Resources::LoadTemplate("Nothing"));
 }
 
+// What the reader would misread, or what would make it run out of time or memory, is refused where
+// it stands, in a table as in any file.
+TEST_F(Content, TextThatTheReaderWouldMisreadOrThatPassesItsCapsIsRefusedSayingWhy) {
+  struct Case {
+    std::string text, complaint;
+  };
+  const std::string deep(100'000, '[');
+  // Seven lines that stand for 8^7 values; each repeated value is said where it was first given.
+  std::string aliases = "a: &a [1, 2, 3, 4, 5, 6, 7, 8]\n";
+  for (char name = 'b'; name <= 'g'; ++name) {
+    aliases += Format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n",
+                      std::string(1, name), std::string(1, name - 1));
+  }
+  const std::string longText = "t: &t " + std::string(1 << 20, 'x') + "\nall: [*t, *t, *t, *t]";
+  int file = 0;  // A table that loads is kept, so each case has its own.
+  for (const auto& [text, complaint] : {
+           Case{"eggs: 5\n---\neggs: 6", ":4: a file holds one document, and a second begins here"},
+           {"\xFF\xFE\xC3", ":2: this is not UTF-8 text: the byte FF cannot stand here"},
+           {"eggs: 5\nname: \xC3(", ":3: this is not UTF-8 text: the byte C3"},
+           {"name: \xED\xA0\x80",
+            ":2: this is not UTF-8 text: the byte ED"},  // Half of a UTF-16 pair.
+           {"name: \xC0\x80",
+            ":2: this is not UTF-8 text: the byte C0"},  // 0 in two bytes, where it takes one.
+           {"eggs: !!binary aGVsbG8=", ":2: the tag '!!binary' means nothing here"},
+           {"eggs: !foo 7", ":2: the tag '!foo' means nothing here"},
+           {"!!map {eggs: 7}", ":2: the tag '!!map'"},
+           {"{!!str eggs: 7}", ":2: the tag '!!str'"},
+           {deep, ":2: this is too deep: a file nests 100 levels at most"},
+           {"eggs: " + std::string(101, '[') + std::string(101, ']'), ":2: this is too deep"},
+           {aliases, ":2: this is too large: a file holds 200000 values at most"},
+           {longText, ":2: this is too large: a file holds 4194304 bytes of text at most"},
+       }) {
+    const std::string name = Format("Excels/Bad{0}", ++file);
+    world.WriteContent(name + ".yaml", "# Line 1.\n" + text);
+    EXPECT_THAT([&] { Resources::Load<Recipe>(name); },
+                ThrowsMessage<ContentError>(HasSubstr(name + ".yaml" + complaint)))
+        << text.substr(0, 40);
+  }
+}
+
+// What keeps to the caps reads as it stands: a map of as many keys as the benchmarks read, and the
+// marks that add no meaning.
+TEST_F(Content, TheReaderTakesWhatKeepsToItsCapsAsItIs) {
+  std::string map = "\xEF\xBB\xBF# A mark that says it is UTF-8, which it is.\n";
+  for (int i = 0; i < 100'000; ++i) map += Format("key{0}: {0}\n", i);
+  const Node read = Node::Parse(map, "Map.yaml");
+  ASSERT_EQ(Count(read.Entries()), 100'000);
+  EXPECT_EQ(read.Require("key99999").Text(), "99999");
+  EXPECT_EQ(read.Require("key99999").line, 100'001);
+
+  EXPECT_EQ(Node::Parse("'!foo'", "Quoted.yaml").Text(), "!foo");
+  EXPECT_EQ(Node::Parse("! 7", "Plain.yaml").Text(), "7");
+  EXPECT_EQ(Node::Parse("---\nname: 名字\n...\n", "One.yaml").Require("name").Text(), "名字");
+  const std::string deepest = std::string(101, '[') + std::string(101, ']');  // 100 within the top.
+  EXPECT_EQ(Count(Node::Parse(deepest, "Deep.yaml").Items()), 1);
+}
+
 TEST_F(Content, WhatAFileLeavesOutMustKeepToTheLimitsAndRequirementsAfterItsTemplate) {
   struct Case {
     const char *text, *complaint;  // Of the first that fails; none when it loads.
