@@ -8,6 +8,7 @@
 #include <functional>
 #include <tuple>
 
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/battle/balls/shoot_manager.h"
@@ -91,6 +92,9 @@ void ExpectAnEmptyBattle() {
   EXPECT_TRUE(MonsterMgr::Instance()->AllMonsters().empty());
   EXPECT_TRUE(ShootManager::Instance()->AllBullets().empty());
   EXPECT_TRUE(FindAll<BaseBullet>().empty());
+  EXPECT_FALSE(ShootManager::Instance()->Owner().Get<LineRenderer>()->IsEnabled()) << "aim line";
+  const Ref<Object> dots = Object::Find("Dots_ShootManager");
+  EXPECT_TRUE(!dots || !dots->IsActive()) << "the aim line's dots";
 }
 
 // By the pause page, to the menus.
