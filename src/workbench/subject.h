@@ -40,6 +40,7 @@ class Subject {
 
  private:
   Place GetPlace() const;
+  void CheckSideBySide(const Setting& setting, const void* value) const;
 };
 
 class ComponentSubject final : public Subject {

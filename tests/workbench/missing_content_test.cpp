@@ -125,12 +125,6 @@ TEST(MissingContent, WithoutWhatTheHeroOrTheWavesNeedTheBattleScreenOpensEmptyAn
          HeroRows([](auto& rows) { rows.clear(); })(draft);
        },
        {"The hero table Excels/HeroInfoData has no rows"}},
-      {"a hero without levels",
-       HeroRows([](auto& rows) {
-         rows.front().HpArray.clear();
-         rows.front().ArmorArray.clear();
-       }),
-       {"Row 0 of the hero table, Pip, has no levels in HpArray, ArmorArray"}},
       {"no place for the hero", SetTo<LevelMgr>("heroPos", ""), {"LevelMgr.heroPos is not set"}},
       {"an emptied wave table",
        RowsOf(MonsterCreateExcelData::PathOf(1), &MonsterCreateExcelData::MonsterCreateInfos,

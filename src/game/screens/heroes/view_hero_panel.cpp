@@ -1,5 +1,6 @@
 #include "game/screens/heroes/view_hero_panel.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/text.h"
@@ -126,9 +127,11 @@ void ViewHeroPanel::OnClickUpgradeBtn() {
   Tutorial::Pass(GuideStep::UpgradeHero);
   Tutorial::Hide();
 
+  // The top is the last level that has both a price and stats: a price beyond the stats would buy
+  // a level that is never shown or played, and would be paid again at every press.
   const std::vector<int>& costs = ShownHero().UpgradeCostArray;
   const int level = CheckedHeroLevel(mCurShowCardIndex);
-  if (level >= Count(costs) - 1) return;
+  if (level >= std::min(Count(costs), HeroLevelCount(mCurShowCardIndex)) - 1) return;
   const int cost = At(costs, level);
   if (GameData::PlayerMoney() < cost) return ShowBuyTips();
 
