@@ -345,8 +345,7 @@ TEST(MissingContent, ACommandWithoutWhatItReadsSaysWhatIsMissingInOneError) {
           {"SkillDataVerificationTest", "验证技能数据", "只有在游戏运行时才能检查技能球数据"},
           {"SkillDataVerificationTest", "显示激光球配置", "只有在游戏运行时才能检查技能球数据"},
           {"SkillDataVerificationTest", "显示生命球配置", "只有在游戏运行时才能检查技能球数据"},
-          {"DataConsistencyTest", "验证数据源一致性",
-           "SkillDamageManager.skillBallInfoList为空!"}}) {
+          {"DataConsistencyTest", "验证数据源一致性", "只有在游戏运行时才能检查技能球数据"}}) {
       SCOPED_TRACE(menuText);
       const auto type = std::ranges::find(
           RegisteredComponentTypes(), std::string_view(tool),
