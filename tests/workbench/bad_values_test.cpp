@@ -615,7 +615,8 @@ TEST(BadValues, EveryDeclaredDefaultKeepsToItsSettingOrMustBeGiven) {
       // With the list that it runs beside, if any, as a bare list: both left out keep to it.
       Description alone{.name = record.name, .settings = {setting}};
       if (const Setting* beside = record.Beside(setting)) {
-        alone.settings.push_back({.name = beside->name, .type = beside->type, .offset = beside->offset});
+        alone.settings.push_back(
+            {.name = beside->name, .type = beside->type, .offset = beside->offset});
       }
       const auto readLeavingItOut = [&] {
         Detail::ReadRecord(owner, alone, Node::Parse("{}", "Left.yaml"), {});
@@ -863,7 +864,6 @@ TEST(BadValues, TheHerosStatsWithTheirTalentsKeepToTheirBounds) {
   EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
 }
 
-
 // Every button of the heroes' and talents' screens, with each hero shown, as a player with the
 // coins and diamonds to buy anything tries them; then the start. An error that a button raises is
 // caught by the frame's guard and logged, so the caller's look at the errors finds it.
@@ -892,8 +892,8 @@ void PressEveryMenuButton(TestWorld& world) {
 std::unique_ptr<TestWorld> OnTheMenus(Draft& draft) {
   auto world = std::make_unique<TestWorld>(draft.Begin(Mode::Play));
   GameData::SetGuideIndex(static_cast<int>(GuideStep::Finished));
-  EXPECT_TRUE(world->RunUntil(
-      [] { return Object::Find(kToolsObject) && IsShown(kStartButton); }, 10));
+  EXPECT_TRUE(
+      world->RunUntil([] { return Object::Find(kToolsObject) && IsShown(kStartButton); }, 10));
   return world;
 }
 
@@ -1023,8 +1023,69 @@ TEST(BadValues, AHeroOfFewerLevelsThanItsStoredOneOrItsPricesIsShownAtItsLastWit
     EXPECT_EQ(GameData::GetHeroLevel(0), 5);
     for (int hero = 1; hero < 5; ++hero) EXPECT_EQ(GameData::GetHeroLevel(hero), 0) << hero;
     EXPECT_EQ(GameData::PlayerMoney(),
-              1'000'000 - At(ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos, 0)
-                              .UnlockPrice);
+              1'000'000 -
+                  At(ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos, 0).UnlockPrice);
+  }
+}
+
+// Tables that the game takes as they are, however far from the shipped ones: every button of the
+// menus, the start and the choice after the first wave work without an error.
+TEST(BadValues, AfterAnAcceptedChangeOfTheHeroTalentOrBallTableEveryScreenWorks) {
+  const auto talents = [](std::function<void(std::vector<TalentTreeItemInfo>&)> edit) {
+    return [=](Draft& draft) {
+      EditRows(draft, TalentTreeExcelData::kPath, "TalentInfos", &TalentTreeExcelData::TalentInfos,
+               edit);
+    };
+  };
+  const auto balls = [](std::function<void(std::vector<SkillBallInfo>&)> edit) {
+    return [=](Draft& draft) {
+      EditRows(draft, SkillBallExcelData::kPath, "SkillBallInfoList",
+               &SkillBallExcelData::SkillBallInfoList, edit);
+    };
+  };
+  const std::pair<const char*, std::function<void(Draft&)>> cases[] = {
+      {"no talents", talents([](auto& rows) { rows.clear(); })},
+      {"one talent", talents([](auto& rows) { rows.resize(1); })},
+      {"balls without level values", balls([](auto& rows) {
+         for (SkillBallInfo& row : rows) row.LevelValues.clear();
+       })},
+      {"every ball of twenty levels, valued for five", balls([](auto& rows) {
+         for (SkillBallInfo& row : rows) row.MaxLevel = 20;
+       })},
+      {"heroes of one level", HeroRows([](auto& rows) {
+         for (HeroInfo& row : rows) {
+           for (auto* list :
+                {&row.HpArray, &row.ATKArray, &row.ArmorArray, &row.UpgradeCostArray}) {
+             list->resize(1);
+           }
+         }
+       })},
+  };
+  for (const auto& [what, edit] : cases) {
+    SCOPED_TRACE(what);
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, Mode::Edit);
+    edit(draft);
+    ASSERT_THAT(world->TakeErrors(), testing::IsEmpty());
+    world.reset();
+    world = OnTheMenus(draft);
+    PressEveryMenuButton(*world);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+
+    TapOn(*world, kStartButton);
+    const char* card = "ChoosePanel/Choose/ChooseGroup/Card1";
+    ASSERT_TRUE(world->RunUntil(
+        [&] {
+          for (const Ref<Monster>& monster : std::vector(MonsterMgr::Instance()->AllMonsters())) {
+            monster->BeKilled();
+          }
+          return IsShown(card) && CanTap(ObjectAt(card));
+        },
+        20));
+    TapOn(*world, card);
+    EXPECT_TRUE(world->RunUntil([] { return GameMgr::IsGaming(); }, 5));
+    world->RunFor(1);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
   }
 }
 
@@ -1067,10 +1128,11 @@ TEST(BadValues, ContentWithAListShorterThanWhatReadsItIsAnErrorWithFileAndLine) 
                       "MonsterCreateInfos:\n"
                       "  - {Level: 1, MonsterAmount: 4, CreateMonsterId: [\"1001\", \"1002\"],\n"
                       "     CreateMonsterHp: [10], CreateMonsterAttack: [1, 1]}");
-  EXPECT_THAT([] { Resources::Load<MonsterCreateExcelData>("Excels/Waves"); },
-              testing::ThrowsMessage<ContentError>(HasSubstr(
-                  "Waves.yaml:3: MonsterWaveCreateInfo.CreateMonsterHp must hold at least as "
-                  "many entries as MonsterWaveCreateInfo.CreateMonsterId, 2, so it cannot hold 1")));
+  EXPECT_THAT(
+      [] { Resources::Load<MonsterCreateExcelData>("Excels/Waves"); },
+      testing::ThrowsMessage<ContentError>(HasSubstr(
+          "Waves.yaml:3: MonsterWaveCreateInfo.CreateMonsterHp must hold at least as "
+          "many entries as MonsterWaveCreateInfo.CreateMonsterId, 2, so it cannot hold 1")));
 
   // One level is enough, whatever the screen shows.
   world->WriteContent("Excels/Heroes.yaml",

@@ -80,7 +80,7 @@ struct Setting {
   std::string_view tooltip;
   std::optional<Bounds> range;
   std::optional<Bounds> limits;
-  int required = 0;  // The least number of entries; for a reference, 1. None when 0.
+  int required = 0;           // The least number of entries; for a reference, 1. None when 0.
   std::string_view asLongAs;  // The list that this one runs beside. None when empty.
 
  private:

@@ -11,9 +11,7 @@ namespace Quarrow {
 // no level that the row has can run past it.
 void HeroInfo::Describe(Schema<HeroInfo>& s) {
   s.Setting("Name", &HeroInfo::Name);
-  s.Setting("HpArray", &HeroInfo::HpArray)
-      .Limits(kLeastHealth, kMostHealth)
-      .AsLongAs("ATKArray");
+  s.Setting("HpArray", &HeroInfo::HpArray).Limits(kLeastHealth, kMostHealth).AsLongAs("ATKArray");
   s.Setting("ATKArray", &HeroInfo::ATKArray).Limits(kLeastAttack, kMostAttack).Required();
   s.Setting("ArmorArray", &HeroInfo::ArmorArray)
       .Limits(kLeastArmour, kMostArmour)
