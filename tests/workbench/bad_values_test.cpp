@@ -1052,6 +1052,7 @@ TEST(BadValues, AfterAnAcceptedChangeOfTheHeroTalentOrBallTableEveryScreenWorks)
       {"every ball of twenty levels, valued for five", balls([](auto& rows) {
          for (SkillBallInfo& row : rows) row.MaxLevel = 20;
        })},
+      {"one hero", HeroRows([](auto& rows) { rows.resize(1); })},
       {"heroes of one level", HeroRows([](auto& rows) {
          for (HeroInfo& row : rows) {
            for (auto* list :

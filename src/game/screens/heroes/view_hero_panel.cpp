@@ -23,6 +23,10 @@ constexpr std::array kBonusLevels{0, 2, 4, 6, 8, 11, 14};
 
 constexpr float kSpecialSkillSpacing = 289;  // The middle one stands at x = 0.
 
+// Every row holds what these read.
+static_assert(kBonusLevels.back() < HeroInfo::kDescribedLevels);
+static_assert(kSpecialSkillLevels.size() == HeroInfo::kSpecialSkills);
+
 std::string StatText(const std::vector<int>& byLevel, int level, bool withGain) {
   const int value = At(byLevel, level);
   if (!withGain) return ToText(value);
@@ -89,7 +93,13 @@ void ViewHeroPanel::OnInitView() {
 
 void ViewHeroPanel::OnOpenView(const NorvaneView::ViewParameters&) {
   mCurShowCardIndex = mCurChooseCardIndex = CheckedHeroIndex();
-  for (int i = 0; i < Count(allCards); ++i) allCards[i]->BeChoose(i == mCurChooseCardIndex);
+  for (int i = 0; i < Count(allCards); ++i) {
+    HeroCard& card = *allCards[i];
+    // A designer may have cut the hero table: a card without its row is not offered.
+    const bool offered = HasIndex(ExcelDataMgr::Instance()->HeroInfos(), card.index);
+    card.Owner().SetActive(offered);
+    if (offered) card.BeChoose(i == mCurChooseCardIndex);
+  }
   Tutorial::PointAt(GuideStep::PickHero, At(allCards, 0)->Owner());
   RefreshPossessions();
 }
@@ -146,8 +156,11 @@ void ViewHeroPanel::OnClickBackBtn() {
   ViewMainPanel::OpenOn(MainTab::Heroes);  // The tab opens this screen again, with fresh cards.
 }
 
+// Over the heroes that have both a card and a row.
 void ViewHeroPanel::Browse(int step) {
-  mCurShowCardIndex = (mCurShowCardIndex + step + Count(allCards)) % Count(allCards);
+  const int offered = std::min(Count(allCards), Count(ExcelDataMgr::Instance()->HeroInfos()));
+  if (offered == 0) return;
+  mCurShowCardIndex = (mCurShowCardIndex + step + offered) % offered;
   RefreshHeroShow();
 }
 
