@@ -28,6 +28,8 @@
 #include "game/screens/guide/circular_mask_raycast.h"
 #include "game/screens/guide/guide_mgr.h"
 #include "game/screens/guide/tutorial.h"
+#include "game/screens/heroes/view_hero_panel.h"
+#include "game/screens/talents/talent_tree_item.h"
 #include "game/services/event_center.h"
 #include "game/services/game_data.h"
 #include "game/services/tables/excel_data_mgr.h"
@@ -43,6 +45,7 @@
 #include "support/workbench/designer_edits.h"
 #include "tools/balance/balance_validator.h"
 #include "workbench/subject.h"
+#include "workbench/template_stage.h"
 
 namespace Quarrow::Workbench {
 namespace {
@@ -1087,6 +1090,58 @@ TEST(BadValues, AfterAnAcceptedChangeOfTheHeroTalentOrBallTableEveryScreenWorks)
     EXPECT_TRUE(world->RunUntil([] { return GameMgr::IsGaming(); }, 5));
     world->RunFor(1);
     EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  }
+}
+
+// The screens' own lists that a talent's type, a hero's number or a skill's place reads, in the
+// templates that the screens are made from: refused in the inspector, and in a file at its line.
+TEST(BadValues, AScreensListThatAnIndexReadsRefusesToBeCutShortInTheInspectorAndInAFile) {
+  using Find = Component* (*)(const Object&);
+  struct Case {
+    const char* templatePath;
+    Find component;
+    const char *setting, *value, *complaint;
+  };
+  constexpr Find kNode = [](const Object& top) -> Component* {
+    return &*top.GetInChildren<TalentTreeItem>(Inactive::Include);
+  };
+  constexpr Find kScreen = [](const Object& top) -> Component* {
+    return &*top.GetInChildren<ViewHeroPanel>(Inactive::Include);
+  };
+  constexpr char kTalentNode[] = "Prefabs/Menus/TalentNode";
+  constexpr char kHeroScreen[] = "AssetBundles/resources/uiprefabs/HeroPanel";
+  const Case cases[] = {
+      {kTalentNode, kNode, "allIconSprites", "[~, ~]",
+       "TalentTreeItem.allIconSprites must hold at least 3 entries"},
+      {kTalentNode, kNode, "allIconGraySprites", "[]",
+       "TalentTreeItem.allIconGraySprites must hold at least 3 entries"},
+      {kTalentNode, kNode, "allFrameSprites", "[~]",
+       "TalentTreeItem.allFrameSprites must hold at least 2 entries"},
+      {kHeroScreen, kScreen, "allCards", "[]", "ViewHeroPanel.allCards must hold at least 1 entry"},
+      {kHeroScreen, kScreen, "allActors", "[]",
+       "ViewHeroPanel.allActors must hold at least as many entries as ViewHeroPanel.allCards, 5, "
+       "so it cannot hold 0"},
+      {kHeroScreen, kScreen, "allSkillIconItems", "[]",
+       "ViewHeroPanel.allSkillIconItems must hold at least 3 entries"},
+      {kHeroScreen, kScreen, "allSkillDescriptionItems", "[]",
+       "ViewHeroPanel.allSkillDescriptionItems must hold at least 7 entries"},
+  };
+  Draft draft;
+  TestWorld world(draft.Begin(Mode::Template));
+  for (const auto [templatePath, component, setting, value, complaint] : cases) {
+    SCOPED_TRACE(complaint);
+    const Ref<Object> shown = ShowTemplate(templatePath);
+    ASSERT_TRUE(shown);
+    Component& found = *component(*shown);
+    Change(ComponentSubject(found, draft), setting, value);
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(complaint)));
+
+    world.WriteContent("Prefabs/Short.yaml",
+                       Format("# Line 1.\ntemplate: {0}\n{1}:\n  {2}: {3}", templatePath,
+                              found.Type().description.name, setting, value));
+    EXPECT_THAT([] { Resources::LoadTemplate("Prefabs/Short"); },
+                testing::ThrowsMessage<ContentError>(
+                    HasSubstr(Format("Prefabs/Short.yaml:4: {0}", complaint))));
   }
 }
 

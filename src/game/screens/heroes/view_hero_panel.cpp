@@ -41,11 +41,14 @@ using NorvaneView::BindUIPath;
 void ViewHeroPanel::Describe(Schema<ViewHeroPanel>& s) {
   using Self = ViewHeroPanel;
   s.Include<PurseScreen>();
-  s.Setting("allCards", &Self::allCards).Tooltip("按英雄序号排列");
-  s.Setting("allActors", &Self::allActors).Tooltip("英雄的模型，按英雄序号排列");
-  s.Setting("allSkillIconItems", &Self::allSkillIconItems);
+  s.Setting("allCards", &Self::allCards).Tooltip("按英雄序号排列").Required();
+  s.Setting("allActors", &Self::allActors)
+      .Tooltip("英雄的模型，按英雄序号排列")
+      .AsLongAs("allCards");
+  s.Setting("allSkillIconItems", &Self::allSkillIconItems).Required(Count(kSpecialSkillLevels));
   s.Setting("allSkillDescriptionItems", &Self::allSkillDescriptionItems)
-      .Tooltip("对应 Lv.1、3、5、7、9、12 和 15");
+      .Tooltip("对应 Lv.1、3、5、7、9、12 和 15")
+      .Required(Count(kBonusLevels));
   s.Setting("purchaseEffect", &Self::purchaseEffect);
   s.Setting("upgradeEffect", &Self::upgradeEffect);
   s.Setting("selectEffect", &Self::selectEffect);
