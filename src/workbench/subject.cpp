@@ -75,6 +75,7 @@ void Subject::Change(const Setting& setting, const Node& value) {
     }
     setting.CheckLimits(description.name, value);
     setting.CheckRequired(description.name, spare.get());
+    CheckSideBySide(setting, spare.get());
     CheckKept(setting, spare.get());
     setting.type->read(setting.In(Writable()), value, GetPlace());
     AfterChange(setting);
@@ -86,6 +87,18 @@ void Subject::Run(const Operation& command) {
     command.call(Writable(), nullptr);
     AfterCommand();
   });
+}
+
+// A list may be cut only as far as the list beside it, which may grow only as far as this one.
+void Subject::CheckSideBySide(const Setting& setting, const void* value) const {
+  if (const Setting* other = description.Beside(setting)) {
+    setting.CheckAsLongAs(description.name, value, *other, other->In(Whole()));
+  }
+  for (const Setting& reading : description.settings) {
+    if (reading.asLongAs == setting.name) {
+      reading.CheckAsLongAs(description.name, reading.In(Whole()), setting, value);
+    }
+  }
 }
 
 Place Subject::GetPlace() const {

@@ -40,6 +40,7 @@ class Subject {
   virtual void AfterCommand() {}
 
   Place GetPlace() const;
+  void CheckSideBySide(const Setting& setting, const void* value) const;
 
   Draft& mDraft;
 };

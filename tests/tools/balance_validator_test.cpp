@@ -15,10 +15,10 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 // The validator reads the counts and the health alone; the amount and the attack are any that a
-// table may hold.
+// table may hold. A table gives each id its health, but its counts may run short or long.
 MonsterWaveCreateInfo Row(std::vector<int> counts, std::vector<int> healths) {
   return {.MonsterAmount = 1,
-          .CreateMonsterId = std::vector<std::string>(counts.size(), "1001"),
+          .CreateMonsterId = std::vector<std::string>(healths.size(), "1001"),
           .CreateMonsterCount = counts,
           .CreateMonsterHp = healths,
           .CreateMonsterAttack = std::vector<int>(healths.size(), 1)};

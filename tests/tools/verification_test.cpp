@@ -201,10 +201,14 @@ TEST_F(Verification, ALevelMayRepeatTheValueBefore) {
 }
 
 TEST_F(Verification, SaysSoWhenThereIsNoTableToRead) {
-  SkillDamageManager::Instance()->Owner().Destroy();
-  world.Step();
+  EditSkillRows([](std::vector<SkillBallInfo>& rows) { rows.clear(); });
   EXPECT_THAT(Run("验证数据源一致性"), ElementsAre("=== iOS数据兼容性验证开始 ===",
                                                    "! SkillDamageManager.skillBallInfoList为空!"));
+
+  SkillDamageManager::Instance()->Owner().Destroy();
+  world.Step();
+  EXPECT_THAT(Run("验证数据源一致性"),
+              ElementsAre("=== iOS数据兼容性验证开始 ===", "! 只有在游戏运行时才能检查技能球数据"));
   EXPECT_THAT(Run("运行测试"), IsEmpty());
   for (const char* command :
        {"测试冰球配置", "模拟冰球碰撞效果", "验证所有Max球配置", "模拟Max球继承机制",

@@ -28,8 +28,11 @@
 #include "game/screens/guide/circular_mask_raycast.h"
 #include "game/screens/guide/guide_mgr.h"
 #include "game/screens/guide/tutorial.h"
+#include "game/screens/heroes/view_hero_panel.h"
+#include "game/screens/talents/talent_tree_item.h"
 #include "game/services/event_center.h"
 #include "game/services/game_data.h"
+#include "game/services/tables/excel_data_mgr.h"
 #include "game/services/tables/hero_table.h"
 #include "game/services/tables/skill_ball_table.h"
 #include "game/services/tables/talent_table.h"
@@ -42,6 +45,7 @@
 #include "support/workbench/designer_edits.h"
 #include "tools/balance/balance_validator.h"
 #include "workbench/subject.h"
+#include "workbench/template_stage.h"
 
 namespace Quarrow::Workbench {
 namespace {
@@ -611,7 +615,12 @@ TEST(BadValues, EveryDeclaredDefaultKeepsToItsSettingOrMustBeGiven) {
       // A record of this setting alone, read from a file that leaves it out.
       const std::string name = Format("{0}.{1}", record.name, setting.name);
       SCOPED_TRACE(name);
-      const Description alone{.name = record.name, .settings = {setting}};
+      // With the list that it runs beside, if any, as a bare list: both left out keep to it.
+      Description alone{.name = record.name, .settings = {setting}};
+      if (const Setting* beside = record.Beside(setting)) {
+        alone.settings.push_back(
+            {.name = beside->name, .type = beside->type, .offset = beside->offset});
+      }
       const auto readLeavingItOut = [&] {
         Detail::ReadRecord(owner, alone, Node::Parse("{}", "Left.yaml"), {});
       };
@@ -856,6 +865,336 @@ TEST(BadValues, TheHerosStatsWithTheirTalentsKeepToTheirBounds) {
   world->RunFor(2);
   EXPECT_EQ(GameMgr::Instance()->CurStatus(), EGameStatus::Gaming);
   EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+}
+
+// Every button of the heroes' and talents' screens, with each hero shown, as a player with the
+// coins and diamonds to buy anything tries them; then the start. An error that a button raises is
+// caught by the frame's guard and logged, so the caller's look at the errors finds it.
+void PressEveryMenuButton(TestWorld& world) {
+  GameData::SetPlayerMoney(1'000'000);
+  GameData::SetPlayerDiamond(1'000'000);
+  const auto tap = [&](const std::string& path) {
+    if (!IsShown(path) || !CanTap(ObjectAt(path))) return;
+    TapOn(world, path);
+    world.RunFor(0.3f);
+  };
+  for (int hero = 0; hero < 5; ++hero) {
+    tap(kHeroesTab);
+    tap(Card(hero));
+    for (const char* button : {"PurchaseBtn", "UpgradeBtn", "SelectBtn", "SpecialSkill1",
+                               "SpecialSkill2", "SpecialSkill3", "NextBtn", "LastBtn", "BackBtn"}) {
+      tap(OnInfoPage(button));
+    }
+  }
+  tap(kTalentsTab);
+  tap(kTalentButton);
+  tap(kBattleTab);
+}
+
+// The menus of the draft's next world, with the tutorial behind the player.
+std::unique_ptr<TestWorld> OnTheMenus(Draft& draft) {
+  auto world = std::make_unique<TestWorld>(draft.Begin(Mode::Play));
+  GameData::SetGuideIndex(static_cast<int>(GuideStep::Finished));
+  EXPECT_TRUE(
+      world->RunUntil([] { return Object::Find(kToolsObject) && IsShown(kStartButton); }, 10));
+  return world;
+}
+
+template <class Row>
+using RowsEdit = std::function<void(std::vector<Row>&)>;
+
+std::function<void(Draft&)> HeroRows(RowsEdit<HeroInfo> edit) {
+  return [=](Draft& draft) {
+    EditRows(draft, HeroInfoExcelData::kPath, "HeroInfoList", &HeroInfoExcelData::HeroInfoList,
+             edit);
+  };
+}
+
+std::function<void(Draft&)> WaveRows(RowsEdit<MonsterWaveCreateInfo> edit) {
+  return [=](Draft& draft) {
+    EditRows(draft, MonsterCreateExcelData::PathOf(1), "MonsterCreateInfos",
+             &MonsterCreateExcelData::MonsterCreateInfos, edit);
+  };
+}
+
+// Every list of a row that a level or an index reads, emptied or cut shorter than what reads it,
+// is refused; and the menus and the battle go on as shipped.
+TEST(BadValues, AListCutShorterThanWhatReadsItIsRefusedAndEveryScreenStillWorks) {
+  struct Case {
+    const char* complaint;
+    std::function<void(Draft&)> edit;
+  };
+  const auto cutTo = [](int entries) {
+    return [entries](auto& list) { list.resize(std::min<std::size_t>(list.size(), entries)); };
+  };
+  const Case cases[] = {
+      {"HeroInfo.ATKArray must hold at least 1 entry",
+       HeroRows([&](auto& rows) { cutTo(0)(rows.front().ATKArray); })},
+      {"HeroInfo.HpArray must hold at least as many entries as HeroInfo.ATKArray, 15, so it cannot "
+       "hold 0",
+       HeroRows([&](auto& rows) { cutTo(0)(rows.front().HpArray); })},
+      {"HeroInfo.HpArray must hold at least as many entries as HeroInfo.ATKArray, 15, so it cannot "
+       "hold 3",
+       HeroRows([&](auto& rows) { cutTo(3)(rows.back().HpArray); })},
+      {"HeroInfo.ArmorArray must hold at least as many entries as HeroInfo.ATKArray, 15, so it "
+       "cannot hold 0",
+       HeroRows([&](auto& rows) { cutTo(0)(rows.front().ArmorArray); })},
+      {"HeroInfo.UpgradeCostArray must hold at least as many entries as HeroInfo.ATKArray, 15, so "
+       "it cannot hold 0",
+       HeroRows([&](auto& rows) { cutTo(0)(rows.front().UpgradeCostArray); })},
+      {"HeroInfo.UpgradeCostArray must hold at least as many entries as HeroInfo.ATKArray, 15, so "
+       "it cannot hold 1",
+       HeroRows([&](auto& rows) { cutTo(1)(rows.front().UpgradeCostArray); })},
+      // The attack may not outgrow the lists that run beside it either.
+      {"HeroInfo.HpArray must hold at least as many entries as HeroInfo.ATKArray, 16, so it cannot "
+       "hold 15",
+       HeroRows([](auto& rows) { rows.front().ATKArray.push_back(200); })},
+      // The screen shows the texts of seven levels up to Lv.15, and three special skills.
+      {"HeroInfo.LevelDescriptionArray must hold at least 15 entries",
+       HeroRows([&](auto& rows) { cutTo(14)(rows.front().LevelDescriptionArray); })},
+      {"HeroInfo.IconArray must hold at least 3 entries",
+       HeroRows([&](auto& rows) { cutTo(2)(rows.front().IconArray); })},
+      {"HeroInfo.SpecialSkillNameArray must hold at least 3 entries",
+       HeroRows([&](auto& rows) { cutTo(0)(rows.front().SpecialSkillNameArray); })},
+      {"HeroInfo.SpecialSkillDescriptionArray must hold at least 3 entries",
+       HeroRows([&](auto& rows) { cutTo(2)(rows.back().SpecialSkillDescriptionArray); })},
+      // Level 1's second wave sends monsters 1001 and 1002.
+      {"MonsterWaveCreateInfo.CreateMonsterHp must hold at least as many entries as "
+       "MonsterWaveCreateInfo.CreateMonsterId, 2, so it cannot hold 1",
+       WaveRows([&](auto& rows) { cutTo(1)(At(rows, 1).CreateMonsterHp); })},
+      {"MonsterWaveCreateInfo.CreateMonsterAttack must hold at least as many entries as "
+       "MonsterWaveCreateInfo.CreateMonsterId, 2, so it cannot hold 1",
+       WaveRows([&](auto& rows) { cutTo(1)(At(rows, 1).CreateMonsterAttack); })},
+      {"MonsterWaveCreateInfo.CreateMonsterHp must hold at least as many entries as "
+       "MonsterWaveCreateInfo.CreateMonsterId, 2, so it cannot hold 1",
+       WaveRows([](auto& rows) { rows.front().CreateMonsterId.push_back("1002"); })},
+  };
+  for (const Mode mode : kModes) {
+    SCOPED_TRACE(ModeName(mode));
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, mode);
+    for (const auto& [complaint, edit] : cases) {
+      SCOPED_TRACE(complaint);
+      edit(draft);
+      ASSERT_THAT(world->TakeErrors(), ElementsAre(HasSubstr(complaint)));
+    }
+    world.reset();
+    world = OnTheMenus(draft);
+    PressEveryMenuButton(*world);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+    for (int hero = 0; hero < 5; ++hero) {
+      EXPECT_FALSE(GameData::GetHeroIsLock(hero)) << hero;
+      EXPECT_EQ(GameData::GetHeroLevel(hero), 1) << hero;
+    }
+    EXPECT_EQ(GameData::TalentUnlockProgress(), 1);
+
+    // Pip at Lv.1, in level 1's six waves.
+    GameData::SetCurHeroIndex(0);
+    GameData::SetHeroLevel(0, 0);
+    GameData::SetTalentUnlockProgress(0);
+    TapOn(*world, kStartButton);
+    world->RunFor(1);
+    EXPECT_EQ(TextAt("GamingPanel/InformationPanel/Wave/WaveTMP"), "1 / 6");
+    ExpectHeroAtFullHealth(300);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  }
+}
+
+// Heroes cut down to one level, with prices for three: the stored level of a hero that was higher
+// is read at the one level, said once, and no upgrade takes coins for a level that has no stats.
+TEST(BadValues, AHeroOfFewerLevelsThanItsStoredOneOrItsPricesIsShownAtItsLastWithOneError) {
+  for (const Mode mode : kModes) {
+    SCOPED_TRACE(ModeName(mode));
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, mode);
+    HeroRows([](std::vector<HeroInfo>& rows) {
+      for (HeroInfo& row : rows) {
+        for (std::vector<int>* stat : {&row.HpArray, &row.ATKArray, &row.ArmorArray}) {
+          stat->resize(1);
+        }
+        row.UpgradeCostArray.resize(3);
+      }
+    })(draft);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+
+    world.reset();
+    world = OnTheMenus(draft);
+    GameData::SetHeroLevel(0, 5);
+    PressEveryMenuButton(*world);
+    EXPECT_THAT(world->TakeErrors(),
+                ElementsAre("The stored level of Pip, 5, is out of range; 0 is used"));
+    EXPECT_EQ(GameData::GetHeroLevel(0), 5);
+    for (int hero = 1; hero < 5; ++hero) EXPECT_EQ(GameData::GetHeroLevel(hero), 0) << hero;
+    EXPECT_EQ(GameData::PlayerMoney(),
+              1'000'000 -
+                  At(ExcelDataMgr::Instance()->TalentTreeExcelData()->TalentInfos, 0).UnlockPrice);
+  }
+}
+
+// Tables that the game takes as they are, however far from the shipped ones: every button of the
+// menus, the start and the choice after the first wave work without an error.
+TEST(BadValues, AfterAnAcceptedChangeOfTheHeroTalentOrBallTableEveryScreenWorks) {
+  const auto talents = [](std::function<void(std::vector<TalentTreeItemInfo>&)> edit) {
+    return [=](Draft& draft) {
+      EditRows(draft, TalentTreeExcelData::kPath, "TalentInfos", &TalentTreeExcelData::TalentInfos,
+               edit);
+    };
+  };
+  const auto balls = [](std::function<void(std::vector<SkillBallInfo>&)> edit) {
+    return [=](Draft& draft) {
+      EditRows(draft, SkillBallExcelData::kPath, "SkillBallInfoList",
+               &SkillBallExcelData::SkillBallInfoList, edit);
+    };
+  };
+  const std::pair<const char*, std::function<void(Draft&)>> cases[] = {
+      {"no talents", talents([](auto& rows) { rows.clear(); })},
+      {"one talent", talents([](auto& rows) { rows.resize(1); })},
+      {"balls without level values", balls([](auto& rows) {
+         for (SkillBallInfo& row : rows) row.LevelValues.clear();
+       })},
+      {"every ball of twenty levels, valued for five", balls([](auto& rows) {
+         for (SkillBallInfo& row : rows) row.MaxLevel = 20;
+       })},
+      {"one hero", HeroRows([](auto& rows) { rows.resize(1); })},
+      {"heroes of one level", HeroRows([](auto& rows) {
+         for (HeroInfo& row : rows) {
+           for (auto* list :
+                {&row.HpArray, &row.ATKArray, &row.ArmorArray, &row.UpgradeCostArray}) {
+             list->resize(1);
+           }
+         }
+       })},
+  };
+  for (const auto& [what, edit] : cases) {
+    SCOPED_TRACE(what);
+    Draft draft;
+    std::unique_ptr<TestWorld> world = Open(draft, Mode::Edit);
+    edit(draft);
+    ASSERT_THAT(world->TakeErrors(), testing::IsEmpty());
+    world.reset();
+    world = OnTheMenus(draft);
+    PressEveryMenuButton(*world);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+
+    TapOn(*world, kStartButton);
+    const char* card = "ChoosePanel/Choose/ChooseGroup/Card1";
+    ASSERT_TRUE(world->RunUntil(
+        [&] {
+          for (const Ref<Monster>& monster : std::vector(MonsterMgr::Instance()->AllMonsters())) {
+            monster->BeKilled();
+          }
+          return IsShown(card) && CanTap(ObjectAt(card));
+        },
+        20));
+    TapOn(*world, card);
+    EXPECT_TRUE(world->RunUntil([] { return GameMgr::IsGaming(); }, 5));
+    world->RunFor(1);
+    EXPECT_THAT(world->TakeErrors(), testing::IsEmpty());
+  }
+}
+
+// The screens' own lists that a talent's type, a hero's number or a skill's place reads, in the
+// templates that the screens are made from: refused in the inspector, and in a file at its line.
+TEST(BadValues, AScreensListThatAnIndexReadsRefusesToBeCutShortInTheInspectorAndInAFile) {
+  using Find = Component* (*)(const Object&);
+  struct Case {
+    const char* templatePath;
+    Find component;
+    const char *setting, *value, *complaint;
+  };
+  constexpr Find kNode = [](const Object& top) -> Component* {
+    return &*top.GetInChildren<TalentTreeItem>(Inactive::Include);
+  };
+  constexpr Find kScreen = [](const Object& top) -> Component* {
+    return &*top.GetInChildren<ViewHeroPanel>(Inactive::Include);
+  };
+  constexpr char kTalentNode[] = "Prefabs/Menus/TalentNode";
+  constexpr char kHeroScreen[] = "AssetBundles/resources/uiprefabs/HeroPanel";
+  const Case cases[] = {
+      {kTalentNode, kNode, "allIconSprites", "[~, ~]",
+       "TalentTreeItem.allIconSprites must hold at least 3 entries"},
+      {kTalentNode, kNode, "allIconGraySprites", "[]",
+       "TalentTreeItem.allIconGraySprites must hold at least 3 entries"},
+      {kTalentNode, kNode, "allFrameSprites", "[~]",
+       "TalentTreeItem.allFrameSprites must hold at least 2 entries"},
+      {kHeroScreen, kScreen, "allCards", "[]", "ViewHeroPanel.allCards must hold at least 1 entry"},
+      {kHeroScreen, kScreen, "allActors", "[]",
+       "ViewHeroPanel.allActors must hold at least as many entries as ViewHeroPanel.allCards, 5, "
+       "so it cannot hold 0"},
+      {kHeroScreen, kScreen, "allSkillIconItems", "[]",
+       "ViewHeroPanel.allSkillIconItems must hold at least 3 entries"},
+      {kHeroScreen, kScreen, "allSkillDescriptionItems", "[]",
+       "ViewHeroPanel.allSkillDescriptionItems must hold at least 7 entries"},
+  };
+  Draft draft;
+  TestWorld world(draft.Begin(Mode::Template));
+  for (const auto [templatePath, component, setting, value, complaint] : cases) {
+    SCOPED_TRACE(complaint);
+    const Ref<Object> shown = ShowTemplate(templatePath);
+    ASSERT_TRUE(shown);
+    Component& found = *component(*shown);
+    Change(ComponentSubject(found, draft), setting, value);
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(complaint)));
+
+    world.WriteContent("Prefabs/Short.yaml",
+                       Format("# Line 1.\ntemplate: {0}\n{1}:\n  {2}: {3}", templatePath,
+                              found.Type().description.name, setting, value));
+    EXPECT_THAT([] { Resources::LoadTemplate("Prefabs/Short"); },
+                testing::ThrowsMessage<ContentError>(
+                    HasSubstr(Format("Prefabs/Short.yaml:4: {0}", complaint))));
+  }
+}
+
+// In a file, at the line of the list that is short, or of the row that leaves it out.
+TEST(BadValues, ContentWithAListShorterThanWhatReadsItIsAnErrorWithFileAndLine) {
+  struct Case {
+    std::string text;
+    const char* complaint;
+  };
+  // A hero row of the levels that `stats` give, with what the screen shows of every hero.
+  const auto heroes = [](std::string_view stats) {
+    return Format(
+        "HeroInfoList:\n  - {Name: Pip, {0},\n"
+        "     LevelDescriptionArray: [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o],\n"
+        "     IconArray: [~, ~, ~], SpecialSkillNameArray: [a, b, c],\n"
+        "     SpecialSkillDescriptionArray: [a, b, c]}",
+        stats);
+  };
+  Draft draft;
+  std::unique_ptr<TestWorld> world = Open(draft, Mode::Play);
+  for (const auto& [text, complaint] : {
+           Case{heroes("HpArray: [300], ATKArray: [20, 22],\n     ArmorArray: [20, 35], "
+                       "UpgradeCostArray: [60, 0]"),
+                "Heroes.yaml:2: HeroInfo.HpArray must hold at least as many entries as "
+                "HeroInfo.ATKArray, 2, so it cannot hold 1"},
+           {heroes("HpArray: [300, 330], ATKArray: [20, 22],\n     ArmorArray: [20, 35], "
+                   "UpgradeCostArray: [0]"),
+            "Heroes.yaml:3: HeroInfo.UpgradeCostArray must hold at least as many entries as "
+            "HeroInfo.ATKArray, 2, so it cannot hold 1"},
+           {heroes("HpArray: [300], ATKArray: [20], ArmorArray: [20]"),
+            "Heroes.yaml:2: HeroInfo.UpgradeCostArray is not given, and it must hold at least as "
+            "many entries as HeroInfo.ATKArray, 1, so it cannot hold 0"},
+       }) {
+    world->WriteContent("Excels/Heroes.yaml", text);
+    EXPECT_THAT([] { Resources::Load<HeroInfoExcelData>("Excels/Heroes"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(complaint)))
+        << text;
+  }
+  world->WriteContent("Excels/Waves.yaml",
+                      "MonsterCreateInfos:\n"
+                      "  - {Level: 1, MonsterAmount: 4, CreateMonsterId: [\"1001\", \"1002\"],\n"
+                      "     CreateMonsterHp: [10], CreateMonsterAttack: [1, 1]}");
+  EXPECT_THAT(
+      [] { Resources::Load<MonsterCreateExcelData>("Excels/Waves"); },
+      testing::ThrowsMessage<ContentError>(HasSubstr(
+          "Waves.yaml:3: MonsterWaveCreateInfo.CreateMonsterHp must hold at least as "
+          "many entries as MonsterWaveCreateInfo.CreateMonsterId, 2, so it cannot hold 1")));
+
+  // One level is enough, whatever the screen shows.
+  world->WriteContent("Excels/Heroes.yaml",
+                      heroes("HpArray: [300], ATKArray: [20], ArmorArray: [20], "
+                             "UpgradeCostArray: [0]"));
+  EXPECT_EQ(Resources::Load<HeroInfoExcelData>("Excels/Heroes")->HeroInfoList.size(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <tuple>
 
+#include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/battle/balls/shoot_manager.h"
@@ -91,6 +92,9 @@ void ExpectAnEmptyBattle() {
   EXPECT_TRUE(MonsterMgr::Instance()->AllMonsters().empty());
   EXPECT_TRUE(ShootManager::Instance()->AllBullets().empty());
   EXPECT_TRUE(FindAll<BaseBullet>().empty());
+  EXPECT_FALSE(ShootManager::Instance()->Owner().Get<LineRenderer>()->IsEnabled()) << "aim line";
+  const Ref<Object> dots = Object::Find("Dots_ShootManager");
+  EXPECT_TRUE(!dots || !dots->IsActive()) << "the aim line's dots";
 }
 
 // By the pause page, to the menus.
@@ -121,12 +125,6 @@ TEST(MissingContent, WithoutWhatTheHeroOrTheWavesNeedTheBattleScreenOpensEmptyAn
          HeroRows([](auto& rows) { rows.clear(); })(draft);
        },
        {"The hero table Excels/HeroInfoData has no rows"}},
-      {"a hero without levels",
-       HeroRows([](auto& rows) {
-         rows.front().HpArray.clear();
-         rows.front().ArmorArray.clear();
-       }),
-       {"Row 0 of the hero table, Pip, has no levels in HpArray, ArmorArray"}},
       {"no place for the hero", SetTo<LevelMgr>("heroPos", ""), {"LevelMgr.heroPos is not set"}},
       {"an emptied wave table",
        RowsOf(MonsterCreateExcelData::PathOf(1), &MonsterCreateExcelData::MonsterCreateInfos,
@@ -347,8 +345,7 @@ TEST(MissingContent, ACommandWithoutWhatItReadsSaysWhatIsMissingInOneError) {
           {"SkillDataVerificationTest", "验证技能数据", "只有在游戏运行时才能检查技能球数据"},
           {"SkillDataVerificationTest", "显示激光球配置", "只有在游戏运行时才能检查技能球数据"},
           {"SkillDataVerificationTest", "显示生命球配置", "只有在游戏运行时才能检查技能球数据"},
-          {"DataConsistencyTest", "验证数据源一致性",
-           "SkillDamageManager.skillBallInfoList为空!"}}) {
+          {"DataConsistencyTest", "验证数据源一致性", "只有在游戏运行时才能检查技能球数据"}}) {
       SCOPED_TRACE(menuText);
       const auto type = std::ranges::find(
           RegisteredComponentTypes(), std::string_view(tool),

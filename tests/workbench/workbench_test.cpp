@@ -31,6 +31,16 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
+// Its bowls are read at the places of its pens.
+struct Trough final : Component {
+  static void Describe(Schema<Trough>& s) {
+    s.Setting("pens", &Trough::pens);
+    s.Setting("bowls", &Trough::bowls).AsLongAs("pens");
+  }
+  std::vector<int> pens;
+  std::vector<int> bowls;
+};
+
 void OpenScene(TestWorld& world) {
   ASSERT_TRUE(world.RunUntil([] { return static_cast<bool>(Object::Find(kToolsObject)); }, 5));
 }
@@ -220,6 +230,31 @@ TEST(Editing, AValueThatCannotBeReadIsRefusedNamingItsSettingOrTheFieldOfItsRow)
           "MonsterWaveCreateInfo.MonsterAmount: expected a whole number, not 'many'",
           "MonsterWaveCreateInfo.MonsterAmount lies from 1 to 1000, so it cannot be 0",
           "SkillBallInfo.LevelValues: expected a whole number, not 'a few'"));
+}
+
+// Whichever of two lists side by side a designer changes, neither is left shorter than it may be.
+TEST(Editing, AListIsNeverCutShorterThanTheListItRunsBeside) {
+  Draft draft;
+  TestWorld world(draft.Begin(Mode::Edit));
+  OpenScene(world);
+  Trough& trough = *Object::Create("Trough")->Add<Trough>();
+  const auto change = [&](std::string_view setting, std::string_view yaml) {
+    Change(ComponentSubject(trough, draft), setting, yaml);
+  };
+  change("bowls", "[5, 6]");
+  change("pens", "[1, 2]");
+  change("pens", "[1, 2, 3]");
+  change("bowls", "[5]");
+  change("bowls", "[5, 6, 7]");
+  change("pens", "[1, 2, 3]");
+  change("pens", "[]");
+  EXPECT_EQ(trough.pens, std::vector<int>{});
+  EXPECT_EQ(trough.bowls, (std::vector<int>{5, 6, 7}));
+  EXPECT_THAT(world.TakeErrors(),
+              ElementsAre(HasSubstr("Trough.bowls must hold at least as many entries as "
+                                    "Trough.pens, 3, so it cannot hold 2"),
+                          HasSubstr("Trough.bowls must hold at least as many entries as "
+                                    "Trough.pens, 2, so it cannot hold 1")));
 }
 
 // Whatever is copied out can be pasted into a file, and whatever is shown can be put back.

@@ -82,6 +82,26 @@ void Setting::CheckLeftOut(std::string_view owner, const void* value) const {
   throw Error(Format("{0}.{1} is not given, and it {2}", owner, name, Needs()));
 }
 
+Setting& Setting::AsLongAs(std::string_view other) {
+  if (type->kind != ValueType::Kind::List) {
+    throw Error(Format("{0} is no list, so it cannot run beside {1}", name, other));
+  }
+  asLongAs = other;
+  return *this;
+}
+
+void Setting::CheckAsLongAs(std::string_view owner, const void* value, const Setting& other,
+                            const void* otherValue, bool leftOut) const {
+  const int held = type->count(value);
+  const int wanted = other.type->count(otherValue);
+  if (held >= wanted) return;
+  throw Error(Format(leftOut ? "{0}.{1} is not given, and it must hold at least as many entries "
+                               "as {0}.{2}, {3}, so it cannot hold {4}"
+                             : "{0}.{1} must hold at least as many entries as {0}.{2}, {3}, so it "
+                               "cannot hold {4}",
+                     owner, name, other.name, wanted, held));
+}
+
 std::string Setting::Needs() const {
   if (type->kind != ValueType::Kind::List) return "must name something";
   return Format("must hold at least {0} {1}", required, required == 1 ? "entry" : "entries");
@@ -89,6 +109,16 @@ std::string Setting::Needs() const {
 
 const Setting* Description::FindSetting(std::string_view wanted) const {
   return FindNamed(settings, wanted);
+}
+
+const Setting* Description::Beside(const Setting& setting) const {
+  if (setting.asLongAs.empty()) return nullptr;
+  const Setting* other = FindSetting(setting.asLongAs);
+  if (!other || other->type->kind != ValueType::Kind::List) {
+    throw Error(Format("{0}.{1} runs beside {2}, which is no list of {0}", name, setting.name,
+                       setting.asLongAs));
+  }
+  return other;
 }
 
 const Operation* Description::FindOperation(std::string_view wanted) const {

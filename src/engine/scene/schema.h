@@ -6,6 +6,7 @@
 //     s.Setting("speed", &Door::speed).Tooltip("Units a second").Range(0, 10);
 //     s.Setting("panes", &Door::panes).Limits(1, 12);
 //     s.Setting("handle", &Door::handle).Required();
+//     s.Setting("hinges", &Door::hinges).AsLongAs("panes");
 //     s.Operation("Open", &Door::Open);
 //     s.Command("Slam", &Door::Slam);
 //   }
@@ -58,6 +59,17 @@ struct Setting {
   // setting refuses.
   void CheckLeftOut(std::string_view owner, const void* value) const;
 
+  // For a list that is read at the places of `other`, another list of the same owner: it must
+  // hold at least as many entries. Content that gives it fewer fails to load, and the workbench
+  // refuses it, whichever of the two changed. Only for lists.
+  Setting& AsLongAs(std::string_view other);
+
+  // Raises, naming the setting as a setting of `owner`, when `value` holds fewer entries than
+  // `otherValue`, the value of the setting that it runs beside. With `leftOut`, it says that the
+  // setting is not given.
+  void CheckAsLongAs(std::string_view owner, const void* value, const Setting& other,
+                     const void* otherValue, bool leftOut = false) const;
+
   void* In(void* owner) const { return static_cast<char*>(owner) + offset; }
   const void* In(const void* owner) const { return static_cast<const char*>(owner) + offset; }
 
@@ -68,7 +80,8 @@ struct Setting {
   std::string_view tooltip;
   std::optional<Bounds> range;
   std::optional<Bounds> limits;
-  int required = 0;  // The least number of entries; for a reference, 1. None when 0.
+  int required = 0;           // The least number of entries; for a reference, 1. None when 0.
+  std::string_view asLongAs;  // The list that this one runs beside. None when empty.
 
  private:
   std::string Needs() const;  // What a required setting must hold, as its errors say it.
@@ -84,6 +97,9 @@ struct Operation {
 struct Description {
   const Setting* FindSetting(std::string_view name) const;
   const Operation* FindOperation(std::string_view name) const;
+
+  // The list that `setting` runs beside, or null. Raises when it names no list of this description.
+  const Setting* Beside(const Setting& setting) const;
 
   // Of the operations of that name, the one that takes such an argument, or else one that takes
   // none; nothing when neither is there.

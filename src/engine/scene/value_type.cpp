@@ -117,11 +117,11 @@ int Detail::ReadEnum(const Node& node, std::span<const std::string_view> names) 
 // that it is built on gave. That value must hold to the setting's limits and requirement too.
 void Detail::ReadRecord(void* record, const Description& fields, const Node& node,
                         const Place& place) {
-  std::vector<bool> given(fields.settings.size());
+  std::vector<const Node*> given(fields.settings.size());
   for (const Node& entry : node.Entries()) {
     const Setting* setting = fields.FindSetting(entry.key);
     if (!setting) entry.Fail(Format("{0} has no setting '{1}'", fields.name, entry.key));
-    given[setting - fields.settings.data()] = true;
+    given[setting - fields.settings.data()] = &entry;
     setting->type->read(setting->In(record), entry, place);
     try {
       setting->CheckLimits(fields.name, entry);
@@ -136,6 +136,17 @@ void Detail::ReadRecord(void* record, const Description& fields, const Node& nod
       fields.settings[i].CheckLeftOut(fields.name, fields.settings[i].In(record));
     } catch (const Error& failure) {
       node.Fail(failure.what());
+    }
+  }
+  // Once every setting holds its value, since either of two lists side by side may come first.
+  for (std::size_t i = 0; i < fields.settings.size(); ++i) {
+    const Setting& setting = fields.settings[i];
+    try {
+      const Setting* other = fields.Beside(setting);
+      if (!other) continue;
+      setting.CheckAsLongAs(fields.name, setting.In(record), *other, other->In(record), !given[i]);
+    } catch (const Error& failure) {
+      (given[i] ? *given[i] : node).Fail(failure.what());
     }
   }
 }

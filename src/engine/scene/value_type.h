@@ -50,6 +50,7 @@ struct ValueType {
   // Only for a reference, which lacks anything when it names nothing, and for a list, which lacks
   // `least` entries when it holds fewer.
   bool (*lacks)(const void* value, int least) = nullptr;
+  int (*count)(const void* list) = nullptr;  // Only for a list: its entries.
 
   std::span<const std::string_view> choices;  // Of an enum, by value.
   const ValueType* element = nullptr;         // Of a list.
@@ -231,6 +232,7 @@ ValueType MakeValueType() {
     type.lacks = [](const void* list, int least) {
       return std::ssize(*static_cast<const T*>(list)) < least;
     };
+    type.count = [](const void* list) { return Count(*static_cast<const T*>(list)); };
     if (type.element->remap) {
       type.remap = [](void* list) {
         for (auto& item : *static_cast<T*>(list)) {

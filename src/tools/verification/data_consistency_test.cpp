@@ -33,8 +33,9 @@ void DataConsistencyTest::Describe(Schema<DataConsistencyTest>& s) {
 
 void DataConsistencyTest::VerifyDataConsistency() {
   Log::Info("=== iOS数据兼容性验证开始 ===");
+  if (!SkillRowsAtHandOrLog()) return;
   const Ref<SkillDamageManager> manager = SkillDamageManager::Instance();
-  if (!manager || manager->skillBallInfoList().empty()) {
+  if (manager->skillBallInfoList().empty()) {
     return Log::Error("SkillDamageManager.skillBallInfoList为空!");
   }
 

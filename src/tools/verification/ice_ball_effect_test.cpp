@@ -63,7 +63,7 @@ void IceBallEffectTest::Describe(Schema<IceBallEffectTest>& s) {
 }
 
 void IceBallEffectTest::TestIceBallConfig() {
-  if (!SkillRowsAtHand()) return;
+  if (!SkillRowsAtHandOrLog()) return;
   Log::Info("=== 冰球效果配置测试开始 ===");
   CheckDurations();
   CheckFreezeChances();
@@ -72,7 +72,7 @@ void IceBallEffectTest::TestIceBallConfig() {
 }
 
 void IceBallEffectTest::SimulateIceCollision() {
-  if (!SkillRowsAtHand()) return;
+  if (!SkillRowsAtHandOrLog()) return;
   const SkillBallInfo* ice = SkillRow(BulletType::Ice);
   const SkillBallInfo* iceMax = SkillRow(BulletType::IceMax);
 

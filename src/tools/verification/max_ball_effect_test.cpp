@@ -75,7 +75,7 @@ void MaxBallEffectTest::Describe(Schema<MaxBallEffectTest>& s) {
 }
 
 void MaxBallEffectTest::VerifyAllMaxBallConfigs() {
-  if (!SkillRowsAtHand()) return;
+  if (!SkillRowsAtHandOrLog()) return;
   Log::Info("=== Max球效果继承验证开始 ===");
   VerifyFireMaxConfig();
   VerifyElectricMaxConfig();
@@ -85,14 +85,14 @@ void MaxBallEffectTest::VerifyAllMaxBallConfigs() {
 }
 
 void MaxBallEffectTest::SimulateMaxBallInheritance() {
-  if (!SkillRowsAtHand()) return;
+  if (!SkillRowsAtHandOrLog()) return;
   Log::Info("=== Max球继承机制模拟 ===");
   for (const Simulation& hit : kSimulations) Simulate(hit);
   Log::Info("=== 继承机制模拟完成 ===");
 }
 
 void MaxBallEffectTest::VerifyProgressionBalance() {
-  if (!SkillRowsAtHand()) return;
+  if (!SkillRowsAtHandOrLog()) return;
   Log::Info("=== Max球数值递增合理性检查 ===");
   CheckProgression("FireMax爆炸概率", SkillRow(FireMax), "%");
   CheckProgression("ElectricMax链接数", SkillRow(ElectricMax), "个");

@@ -43,7 +43,7 @@ void SkillDataVerificationTest::Describe(Schema<SkillDataVerificationTest>& s) {
 }
 
 void SkillDataVerificationTest::VerifySkillData() {
-  if (!SkillRowsAtHand()) return;
+  if (!SkillRowsAtHandOrLog()) return;
   Log::Info("=== 技能球数据验证开始 ===");
   testResults.clear();
   for (const BulletType type : kListedTypes) {
@@ -62,7 +62,7 @@ void SkillDataVerificationTest::VerifySkillData() {
 }
 
 void SkillDataVerificationTest::ShowLaserConfig() {
-  if (!SkillRowsAtHand()) return;
+  if (!SkillRowsAtHandOrLog()) return;
   const SkillBallInfo* laser = SkillRow(Laser);
   if (!laser) return;
   Fields fields = Basics(*laser);
@@ -72,7 +72,7 @@ void SkillDataVerificationTest::ShowLaserConfig() {
 }
 
 void SkillDataVerificationTest::ShowHealConfig() {
-  if (!SkillRowsAtHand()) return;
+  if (!SkillRowsAtHandOrLog()) return;
   const SkillBallInfo* heal = SkillRow(Heal);
   if (!heal) return;
   Introduce("生命球配置验证:", "- ", Basics(*heal));

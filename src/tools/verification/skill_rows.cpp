@@ -17,7 +17,7 @@ constexpr char kNotRunning[] = "只有在游戏运行时才能检查技能球数
 
 }  // namespace
 
-bool SkillRowsAtHand() {
+bool SkillRowsAtHandOrLog() {
   if (SkillDamageManager::Instance()) return true;
   Log::Error(kNotRunning);
   return false;

@@ -23,8 +23,8 @@ inline constexpr LevelArray kIceDurations{2, 3, 4, 5, 6};        // In seconds.
 inline constexpr LevelArray kFreezeChances{10, 15, 20, 25, 30};  // In percent.
 
 // Whether the running game's skill-ball table is at hand, as every check of it must first ask.
-// Outside a running game it is not, and that is logged as an error: the check has nothing to read.
-bool SkillRowsAtHand();
+// Outside a running game it is not, and this logs that as an error: the check has nothing to read.
+bool SkillRowsAtHandOrLog();
 
 // The running game's row of that type, or null. Raises outside a running game.
 const SkillBallInfo* SkillRow(BulletType type);

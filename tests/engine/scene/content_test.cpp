@@ -81,11 +81,13 @@ struct Hutch final : Component {
     s.Setting("dogs", &Hutch::dogs).Limits(1, 8);
     s.Setting("door", &Hutch::door).Required();
     s.Setting("pens", &Hutch::pens);
+    s.Setting("bowls", &Hutch::bowls).AsLongAs("pens");  // One for each pen.
   }
 
   int dogs = 0;
   Ref<Object> door;
   std::vector<Pen> pens;
+  std::vector<int> bowls;
 };
 
 class Content : public ::testing::Test {
@@ -277,6 +279,8 @@ TEST_F(Content, AMistakeIsAnErrorWithFileAndLine) {
            {"Pet: {legs: 99999999999}",
             "expected a whole number from -2147483648 to 2147483647, not '99999999999'"},
            {"Pet: {leashes: [{slack: 2}, {slack: -1e30}]}", "Leash.slack lies from 0 to 10"},
+           {"Hutch: {dogs: 2, door: ., pens: [{size: 1}, {size: 2}], bowls: [1]}",
+            "Hutch.bowls must hold at least as many entries as Hutch.pens, 2, so it cannot hold 1"},
        }) {
     world.WriteContent("Bad.yaml", std::string("# Line 1.\n") + line);
     EXPECT_THAT([] { Resources::LoadTemplate("Bad"); },
@@ -363,6 +367,12 @@ TEST_F(Content, WhatAFileLeavesOutMustKeepToTheLimitsAndRequirementsAfterItsTemp
            {"template: Yard\nposition: [1, 0, 0]", nullptr},
            {"template: Yard\nHutch: {door: ~}", ":3: Hutch.door must name something"},
            {"Pet: {legs: 3}", nullptr},  // Its defaults keep to its limits.
+           // A list that runs beside another, whichever of the two the file or template gives.
+           {"Hutch: {dogs: 2, door: ., pens: [{size: 1}]}",
+            ":2: Hutch.bowls is not given, and it must hold at least as many entries as "
+            "Hutch.pens, 1, so it cannot hold 0"},
+           {"template: Yard\nHutch: {bowls: [1, 2, 3]}", nullptr},
+           {"template: Yard\nHutch: {pens: [{size: 1}], bowls: [1]}", nullptr},
        }) {
     const std::string name = Format("Hutch{0}", ++file);
     world.WriteContent(name + ".yaml", "# Line 1.\n" + std::string(text));

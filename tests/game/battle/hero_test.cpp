@@ -56,7 +56,11 @@ TEST(Hero, AStoredIndexOrLevelOutsideTheTableGivesWayToTheNearest) {
 TEST(Hero, ALevelBeyondTheTableStillUnlocksTheRulesOfTheSetUp) {
   std::string table = "HeroInfoList:\n";
   for (int hero = 0; hero < 5; ++hero) {
-    table += "  - {Name: H, HpArray: [1000], ATKArray: [100], ArmorArray: [0]}\n";
+    table +=
+        "  - {Name: H, HpArray: [1000], ATKArray: [100], ArmorArray: [0], UpgradeCostArray: [0],\n"
+        "     LevelDescriptionArray: [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o],\n"
+        "     IconArray: [~, ~, ~], SpecialSkillNameArray: [a, b, c],\n"
+        "     SpecialSkillDescriptionArray: [a, b, c]}\n";
   }
   struct Case {
     int hero, storedLevel;

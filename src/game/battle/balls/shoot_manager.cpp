@@ -90,6 +90,14 @@ void ShootManager::StartBulletInit() {
   GivePlainBalls(startBulletNums);
 }
 
+void ShootManager::TakeBackStart() {
+  // Owned or not: a ball whose making raised was never queued.
+  for (const Ref<BaseBullet>& ball : std::vector(AllBullets())) RemoveBullet(ball);
+  for (const Ref<BaseBullet>& ball : FindAll<BaseBullet>()) ball->Discard();
+  // It goes on before the first ball is made, and its dots follow it.
+  lineRenderer->SetEnabled(false);
+}
+
 // Without a shooting point, at the start or since a designer cleared it, the hero cannot shoot.
 // Control goes off, so that it is said once, where the shooter would fail at every frame.
 bool ShootManager::HasShootPos() {

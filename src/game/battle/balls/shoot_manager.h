@@ -20,6 +20,7 @@ class ShootManager final : public Singleton_Mono<ShootManager>, public BallInven
   static void Describe(Schema<ShootManager>& s);
 
   void StartBulletInit();  // At the start of a battle.
+  void TakeBackStart();    // Of a start that failed: no ball and no aim line is left.
 
   bool CanControl() const { return mCanControl; }
   void SetCanControl(bool canControl) { mCanControl = canControl; }

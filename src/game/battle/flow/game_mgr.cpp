@@ -103,12 +103,7 @@ bool GameMgr::SetUpBattle() {
   } catch (const std::exception& failure) {
     Log::Error("The level is not set up: {0}", failure.what());
     LevelMgr::Instance()->TakeDown();
-    // Owned or not: a ball whose making raised was never queued.
-    ShootManager& shooter = *ShootManager::Instance();
-    for (const Ref<BaseBullet>& ball : std::vector(shooter.AllBullets())) {
-      shooter.RemoveBullet(ball);
-    }
-    for (const Ref<BaseBullet>& ball : FindAll<BaseBullet>()) ball->Discard();
+    ShootManager::Instance()->TakeBackStart();
     // It would go on showing the hero that was taken back.
     UIManager::Instance()->DestroyView(UIPanel::GamingPanel);
     return false;

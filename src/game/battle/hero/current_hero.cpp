@@ -68,9 +68,14 @@ int CheckedHeroIndex() {
 
 int CheckedHeroLevel(int heroIndex) {
   const HeroInfo& row = HeroRow(heroIndex);
-  const int levels = std::min({Count(row.HpArray), Count(row.ATKArray), Count(row.ArmorArray)});
+  const int levels = HeroLevelCount(heroIndex);
   if (levels == 0) return 0;
   return NearestUpTo(levels - 1, GameData::GetHeroLevel(heroIndex), "level of " + row.Name);
+}
+
+int HeroLevelCount(int heroIndex) {
+  const HeroInfo& row = HeroRow(heroIndex);
+  return std::min({Count(row.HpArray), Count(row.ATKArray), Count(row.ArmorArray)});
 }
 
 const HeroInfo& HeroRow(int heroIndex) { return At(Rows(), heroIndex); }

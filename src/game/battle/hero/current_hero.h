@@ -15,6 +15,7 @@ struct HeroInfo;
 // The hero index has only the first reading. The store is left as it is.
 int CheckedHeroIndex();               // Of the current hero.
 int CheckedHeroLevel(int heroIndex);  // Within that row's health, attack and armour arrays.
+int HeroLevelCount(int heroIndex);    // The levels that those arrays hold, all three.
 
 const HeroInfo& HeroRow(int heroIndex);
 int HeroCount();  // Rows in the table: with none, no hero can be set up.

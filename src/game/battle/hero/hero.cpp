@@ -68,15 +68,17 @@ void Hero::Init() {
                         std::string_view name) {
     return WithinStatBounds(SaturatingAdd(talent, At(levels, statsLevel)), least, most, name);
   };
-  Ability = {.ATK = stat(row.ATKArray, talents.talentATK, 1, HeroInfo::kMostAttack,
-                         "The hero's attack, HeroInfo.ATKArray with the ATK talents,"),
-             .Armor = stat(row.ArmorArray, talents.talentArmor, 0, HeroInfo::kMostArmour,
-                           "The hero's armour, HeroInfo.ArmorArray with the Armor talents,"),
-             .HP = stat(row.HpArray, talents.talentHp, 1, HeroInfo::kMostHealth,
-                        "The hero's health, HeroInfo.HpArray with the Hp talents,"),
-             .Crit = 0,
-             .CritMultiplier = 1,
-             .ColdDown = 1};
+  Ability = {
+      .ATK = stat(row.ATKArray, talents.talentATK, HeroInfo::kLeastAttack, HeroInfo::kMostAttack,
+                  "The hero's attack, HeroInfo.ATKArray with the ATK talents,"),
+      .Armor =
+          stat(row.ArmorArray, talents.talentArmor, HeroInfo::kLeastArmour, HeroInfo::kMostArmour,
+               "The hero's armour, HeroInfo.ArmorArray with the Armor talents,"),
+      .HP = stat(row.HpArray, talents.talentHp, HeroInfo::kLeastHealth, HeroInfo::kMostHealth,
+                 "The hero's health, HeroInfo.HpArray with the Hp talents,"),
+      .Crit = 0,
+      .CritMultiplier = 1,
+      .ColdDown = 1};
   mCurHP = Ability.HP;
 
   mAnimator = Owner().GetInChildren<Animator>();

@@ -51,7 +51,9 @@ void SkillDescriptionItem::Refresh(std::string_view rDescription, bool rIsLock) 
 
 void PurchaseImageChange::Describe(Schema<PurchaseImageChange>& s) {
   s.Setting("image", &PurchaseImageChange::image);
-  s.Setting("icons", &PurchaseImageChange::icons).Tooltip("依次用于未解锁和已拥有的英雄");
+  s.Setting("icons", &PurchaseImageChange::icons)
+      .Tooltip("依次用于未解锁和已拥有的英雄")
+      .Required(2);
 }
 
 }  // namespace Quarrow

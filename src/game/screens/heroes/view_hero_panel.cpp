@@ -1,5 +1,6 @@
 #include "game/screens/heroes/view_hero_panel.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/text.h"
@@ -22,6 +23,10 @@ constexpr std::array kBonusLevels{0, 2, 4, 6, 8, 11, 14};
 
 constexpr float kSpecialSkillSpacing = 289;  // The middle one stands at x = 0.
 
+// Every row holds what these read.
+static_assert(kBonusLevels.back() < HeroInfo::kDescribedLevels);
+static_assert(kSpecialSkillLevels.size() == HeroInfo::kSpecialSkills);
+
 std::string StatText(const std::vector<int>& byLevel, int level, bool withGain) {
   const int value = At(byLevel, level);
   if (!withGain) return ToText(value);
@@ -36,11 +41,14 @@ using NorvaneView::BindUIPath;
 void ViewHeroPanel::Describe(Schema<ViewHeroPanel>& s) {
   using Self = ViewHeroPanel;
   s.Include<PurseScreen>();
-  s.Setting("allCards", &Self::allCards).Tooltip("按英雄序号排列");
-  s.Setting("allActors", &Self::allActors).Tooltip("英雄的模型，按英雄序号排列");
-  s.Setting("allSkillIconItems", &Self::allSkillIconItems);
+  s.Setting("allCards", &Self::allCards).Tooltip("按英雄序号排列").Required();
+  s.Setting("allActors", &Self::allActors)
+      .Tooltip("英雄的模型，按英雄序号排列")
+      .AsLongAs("allCards");
+  s.Setting("allSkillIconItems", &Self::allSkillIconItems).Required(Count(kSpecialSkillLevels));
   s.Setting("allSkillDescriptionItems", &Self::allSkillDescriptionItems)
-      .Tooltip("对应 Lv.1、3、5、7、9、12 和 15");
+      .Tooltip("对应 Lv.1、3、5、7、9、12 和 15")
+      .Required(Count(kBonusLevels));
   s.Setting("purchaseEffect", &Self::purchaseEffect);
   s.Setting("upgradeEffect", &Self::upgradeEffect);
   s.Setting("selectEffect", &Self::selectEffect);
@@ -88,7 +96,13 @@ void ViewHeroPanel::OnInitView() {
 
 void ViewHeroPanel::OnOpenView(const NorvaneView::ViewParameters&) {
   mCurShowCardIndex = mCurChooseCardIndex = CheckedHeroIndex();
-  for (int i = 0; i < Count(allCards); ++i) allCards[i]->BeChoose(i == mCurChooseCardIndex);
+  for (int i = 0; i < Count(allCards); ++i) {
+    HeroCard& card = *allCards[i];
+    // A designer may have cut the hero table: a card without its row is not offered.
+    const bool offered = HasIndex(ExcelDataMgr::Instance()->HeroInfos(), card.index);
+    card.Owner().SetActive(offered);
+    if (offered) card.BeChoose(i == mCurChooseCardIndex);
+  }
   Tutorial::PointAt(GuideStep::PickHero, At(allCards, 0)->Owner());
   RefreshPossessions();
 }
@@ -126,9 +140,11 @@ void ViewHeroPanel::OnClickUpgradeBtn() {
   Tutorial::Pass(GuideStep::UpgradeHero);
   Tutorial::Hide();
 
+  // The top is the last level that has both a price and stats: a price beyond the stats would buy
+  // a level that is never shown or played, and would be paid again at every press.
   const std::vector<int>& costs = ShownHero().UpgradeCostArray;
   const int level = CheckedHeroLevel(mCurShowCardIndex);
-  if (level >= Count(costs) - 1) return;
+  if (level >= std::min(Count(costs), HeroLevelCount(mCurShowCardIndex)) - 1) return;
   const int cost = At(costs, level);
   if (GameData::PlayerMoney() < cost) return ShowBuyTips();
 
@@ -143,8 +159,11 @@ void ViewHeroPanel::OnClickBackBtn() {
   ViewMainPanel::OpenOn(MainTab::Heroes);  // The tab opens this screen again, with fresh cards.
 }
 
+// Over the heroes that have both a card and a row.
 void ViewHeroPanel::Browse(int step) {
-  mCurShowCardIndex = (mCurShowCardIndex + step + Count(allCards)) % Count(allCards);
+  const int offered = std::min(Count(allCards), Count(ExcelDataMgr::Instance()->HeroInfos()));
+  if (offered == 0) return;
+  mCurShowCardIndex = (mCurShowCardIndex + step + offered) % offered;
   RefreshHeroShow();
 }
 

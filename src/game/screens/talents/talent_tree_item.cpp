@@ -4,6 +4,12 @@
 #include "game/services/tables/excel_data_mgr.h"
 
 namespace Quarrow {
+namespace {
+
+// An icon for each, by its number.
+constexpr int kTalentTypes = static_cast<int>(ETalentType::Armor) + 1;
+
+}  // namespace
 
 void TalentTreeItem::Describe(Schema<TalentTreeItem>& s) {
   s.Setting("frameImage", &TalentTreeItem::frameImage);
@@ -12,10 +18,15 @@ void TalentTreeItem::Describe(Schema<TalentTreeItem>& s) {
   s.Setting("valueTMP", &TalentTreeItem::valueTMP);
   s.Setting("gotSign", &TalentTreeItem::gotSign).Tooltip("天赋购买后显示");
   s.Setting("buyEffect", &TalentTreeItem::buyEffect).Tooltip("购买天赋时激活");
-  s.Setting("allFrameSprites", &TalentTreeItem::allFrameSprites).Tooltip("依次为未购买、已购买");
-  s.Setting("allIconSprites", &TalentTreeItem::allIconSprites).Tooltip("攻击、生命、护甲");
+  s.Setting("allFrameSprites", &TalentTreeItem::allFrameSprites)
+      .Tooltip("依次为未购买、已购买")
+      .Required(2);
+  s.Setting("allIconSprites", &TalentTreeItem::allIconSprites)
+      .Tooltip("攻击、生命、护甲")
+      .Required(kTalentTypes);
   s.Setting("allIconGraySprites", &TalentTreeItem::allIconGraySprites)
-      .Tooltip("同上，用于尚未购买的天赋");
+      .Tooltip("同上，用于尚未购买的天赋")
+      .Required(kTalentTypes);
 }
 
 void TalentTreeItem::Init(const TalentTreeItemInfo& rInfo, Ref<ViewTalentTreePanel> rView) {

@@ -21,7 +21,7 @@ constexpr int kLargestIncome = 1'000'000;
 }  // namespace
 
 // Without an id, or without the health and attack of one, no monster could come, and the wave would
-// stand for ever.
+// stand for ever. An id without its own health and attack would be left out of the wave.
 void MonsterWaveCreateInfo::Describe(Schema<MonsterWaveCreateInfo>& s) {
   s.Setting("Level", &MonsterWaveCreateInfo::Level);
   s.Setting("MonsterAmount", &MonsterWaveCreateInfo::MonsterAmount).Limits(1, kMostMonsters);
@@ -31,10 +31,12 @@ void MonsterWaveCreateInfo::Describe(Schema<MonsterWaveCreateInfo>& s) {
       .Limits(0, kMostMonsters);
   s.Setting("CreateMonsterHp", &MonsterWaveCreateInfo::CreateMonsterHp)
       .Limits(1, kMostMonsterHealth)
-      .Required();
+      .Required()
+      .AsLongAs("CreateMonsterId");
   s.Setting("CreateMonsterAttack", &MonsterWaveCreateInfo::CreateMonsterAttack)
       .Limits(0, kLargestMonsterAttack)
-      .Required();
+      .Required()
+      .AsLongAs("CreateMonsterId");
   s.Setting("WaveGoldCoinIncome", &MonsterWaveCreateInfo::WaveGoldCoinIncome)
       .Limits(0, kLargestIncome);
   s.Setting("WaveDiamondIncome", &MonsterWaveCreateInfo::WaveDiamondIncome)
