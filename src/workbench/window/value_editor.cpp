@@ -40,6 +40,7 @@ void ShowTooltip(const Setting& setting) {
   } else if (setting.required > 0) {
     lines.push_back("必须指定，不能为空");
   }
+  if (!setting.asLongAs.empty()) lines.push_back(Format("项数不少于 {0}", setting.asLongAs));
   if (!lines.empty()) ImGui::SetTooltip("%s", Join(lines, "\n").c_str());
 }
 
