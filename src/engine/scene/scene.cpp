@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/core/lists.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/routine_runner.h"
 
@@ -181,15 +180,47 @@ void Scene::DestroyDoomed() {
     }
   }
   mWorld.Routines().ReleaseEnded();
-
   for (const Ref<Object>& object : mDoomed) {
     if (object) Strike(*object);
   }
   ForgetStruck();
-  for (const Ref<Object>& object : mDoomed) {
-    if (object) object->Detach();
-  }
+  FreeDoomed();
   mDoomed.clear();
+}
+
+// Each parent closes up once, however many of its children go: taken out one by one, the children
+// of a crowded parent would each move all those after them.
+void Scene::FreeDoomed() {
+  for (const Ref<Object>& object : mDoomed) {
+    if (object) mBereaved.push_back(object->mParent);
+  }
+  std::ranges::sort(mBereaved, {}, &Object::Id);
+  const auto [last, end] = std::ranges::unique(mBereaved);
+  mBereaved.erase(last, end);
+  // One that goes takes its children with it, and is no longer there to be closed up.
+  std::erase_if(mBereaved, [](const Object* parent) {
+    for (; parent; parent = parent->mParent) {
+      if (parent->mDoomed) return true;
+    }
+    return false;
+  });
+
+  // Freed once every list of children is whole again.
+  for (Object* parent : mBereaved) {
+    auto& children = parent->mChildren;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (children[i]->mDoomed) {
+        children[i]->mParent = nullptr;
+        mFreed.push_back(std::move(children[i]));
+      } else if (kept++ != i) {
+        children[kept - 1] = std::move(children[i]);
+      }
+    }
+    children.resize(kept);
+  }
+  mBereaved.clear();
+  mFreed.clear();
 }
 
 void Scene::DestroyAll(bool evenKept) {
@@ -215,18 +246,28 @@ void Scene::Strike(Object& tree) {
   tree.Walk(Inactive::Include, [this](const Object& object) {
     for (const auto& component : object.mComponents) {
       component->mDestroyed = true;
-      if (!component->mEnrolled) continue;
-      AddOnce(mThinnedTypes, component->Type().index);
-      mStruck.push_back(component.get());
+      if (component->mEnrolled) {
+        mStruck.push_back({component->Type().index, component->mEnrolment, component.get()});
+      }
     }
   });
 }
 
+// By class, and in enrolment order within each, so that each list of a class is closed up once.
 void Scene::ForgetStruck() {
-  std::ranges::sort(mStruck, {}, &Component::mEnrolment);
-  for (const int type : mThinnedTypes) TakeOff(mByType[type], mStruck);
+  std::ranges::sort(mStruck, {},
+                    [](const Struck& struck) { return std::pair(struck.type, struck.enrolment); });
+  for (std::size_t first = 0; first < mStruck.size();) {
+    const int type = mStruck[first].type;
+    std::size_t last = first;
+    for (; last < mStruck.size() && mStruck[last].type == type; ++last) {
+      mStruckOfType.push_back(mStruck[last].component);
+    }
+    TakeOff(mByType[type], mStruckOfType);
+    mStruckOfType.clear();
+    first = last;
+  }
   SettleLists();
-  mThinnedTypes.clear();
   mStruck.clear();
 }
 

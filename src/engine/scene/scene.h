@@ -60,6 +60,7 @@ class Scene {
   void RunDestroyHooks(Object& tree);
   void Strike(Object& tree);
   void ForgetStruck();
+  void FreeDoomed();
 
   World& mWorld;
   std::unique_ptr<Object> mTop;
@@ -67,10 +68,18 @@ class Scene {
   HookList mAwaitingFirstFrame, mFixedSteppers, mUpdaters, mLateUpdaters;
   ComponentList mLeaving;
   ComponentList mSwitching;  // A stack: hooks may activate objects in their turn.
-  std::vector<int> mThinnedTypes;
-  ComponentList mStruck;  // Enrolled ones, to be taken off mByType before they are freed.
+  // Enrolled ones, to be taken off mByType before they are freed.
+  struct Struck {
+    int type;
+    std::uint64_t enrolment;
+    Component* component;
+  };
+  std::vector<Struck> mStruck;
+  ComponentList mStruckOfType;
   std::uint64_t mEnrolments = 0;
   std::vector<Ref<Object>> mDoomed;
+  std::vector<Object*> mBereaved;  // Parents of the doomed, while they are freed.
+  std::vector<std::unique_ptr<Object>> mFreed;
   std::vector<Sentence> mDoomedLater;
 };
 

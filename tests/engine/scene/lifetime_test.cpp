@@ -214,6 +214,27 @@ TEST(Lifetime, DestroyingSomeLeavesTheRestInTheirOrder) {
             (std::vector<Ref<Probe>>{probes[1], probes[3], probes[4], probes[6]}));
 }
 
+TEST(Lifetime, ChildrenThatGoLeaveTheirSiblingsInOrder) {
+  TestWorld world;
+  const Ref<Object> parent = Object::Create("parent");
+  std::vector<Ref<Object>> children;
+  for (int i = 0; i < 10; ++i) children.push_back(Object::Create("c" + std::to_string(i), parent));
+  const Ref<Object> underGoing = Object::Create("g", children[4]);
+  const Ref<Object> underStaying = Object::Create("h", children[7]);
+  world.Step(kOneStep);
+
+  for (const int doomed : {9, 3, 1, 4, 3}) children[doomed]->Destroy();
+  underGoing->Destroy();  // Doomed twice over, with its parent.
+  underStaying->Destroy();
+  world.Step(kOneStep);
+
+  std::string names;
+  for (const auto& child : parent->Children()) names += child->Name() + " ";
+  EXPECT_EQ(names, "c0 c2 c5 c6 c7 c8 ");
+  EXPECT_EQ(children[7]->ChildCount(), 0);
+  EXPECT_FALSE(underGoing || underStaying || children[4]);
+}
+
 // Whether it is off the hook lists, leaving them or coming back, a destroyed component is never
 // visited again.
 TEST(Lifetime, AComponentSwitchedOffOrOnCanBeDestroyed) {
