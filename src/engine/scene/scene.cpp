@@ -246,15 +246,30 @@ void Scene::Strike(Object& tree) {
   tree.Walk(Inactive::Include, [this](const Object& object) {
     for (const auto& component : object.mComponents) {
       component->mDestroyed = true;
-      if (component->mEnrolled) {
-        mStruck.push_back({component->Type().index, component->mEnrolment, component.get()});
-      }
+      if (!component->mEnrolled) continue;
+      const int type = component->Type().index;
+      if (type >= Count(mStruckOfClass)) mStruckOfClass.resize(type + 1);
+      ++mStruckOfClass[type];
+      mStruck.push_back({type, component->mEnrolment, component.get()});
     }
   });
 }
 
-// By class, and in enrolment order within each, so that each list of a class is closed up once.
+// A class that loses a good share of its list closes it up in one look at each member. One that
+// loses few finds them by bisection and looks at no others, so that a pool of idle objects costs
+// nothing here: those are sorted by class, and by enrolment within each.
 void Scene::ForgetStruck() {
+  constexpr int kShareLookedAtWhole = 8;  // One in this many, or more.
+  for (int type = 0; type < Count(mStruckOfClass); ++type) {
+    ComponentList& list = mByType[type];
+    if (mStruckOfClass[type] == 0 || mStruckOfClass[type] * kShareLookedAtWhole < Count(list)) {
+      continue;
+    }
+    std::erase_if(list, [](const Component* component) { return component->mDestroyed; });
+    mStruckOfClass[type] = 0;
+  }
+  std::erase_if(mStruck, [this](const Struck& struck) { return mStruckOfClass[struck.type] == 0; });
+
   std::ranges::sort(mStruck, {},
                     [](const Struck& struck) { return std::pair(struck.type, struck.enrolment); });
   for (std::size_t first = 0; first < mStruck.size();) {
@@ -269,6 +284,7 @@ void Scene::ForgetStruck() {
   }
   SettleLists();
   mStruck.clear();
+  std::ranges::fill(mStruckOfClass, 0);
 }
 
 Ref<Component> FindFirst(const ComponentType& type) {

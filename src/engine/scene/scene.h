@@ -75,6 +75,7 @@ class Scene {
     Component* component;
   };
   std::vector<Struck> mStruck;
+  std::vector<int> mStruckOfClass;  // How many, by class.
   ComponentList mStruckOfType;
   std::uint64_t mEnrolments = 0;
   std::vector<Ref<Object>> mDoomed;

@@ -214,25 +214,56 @@ TEST(Lifetime, DestroyingSomeLeavesTheRestInTheirOrder) {
             (std::vector<Ref<Probe>>{probes[1], probes[3], probes[4], probes[6]}));
 }
 
+// Many of a parent's children going at once, or a few of many.
 TEST(Lifetime, ChildrenThatGoLeaveTheirSiblingsInOrder) {
-  TestWorld world;
-  const Ref<Object> parent = Object::Create("parent");
-  std::vector<Ref<Object>> children;
-  for (int i = 0; i < 10; ++i) children.push_back(Object::Create("c" + std::to_string(i), parent));
-  const Ref<Object> underGoing = Object::Create("g", children[4]);
-  const Ref<Object> underStaying = Object::Create("h", children[7]);
-  world.Step(kOneStep);
+  struct Case {
+    std::vector<int> doomed;
+    bool withGrandchildren;
+    const char* left;
+  };
+  const Case cases[] = {
+      {{9, 3, 1, 4, 3}, true, "c0 c2 c5 c6 c7 c8 c10 c11 c12 c13 c14 c15 c16 c17 c18 c19"},
+      {{3, 10}, false, "c0 c1 c2 c4 c5 c6 c7 c8 c9 c11 c12 c13 c14 c15 c16 c17 c18 c19"},
+  };
+  for (const auto& [doomed, withGrandchildren, left] : cases) {
+    SCOPED_TRACE(left);
+    TestWorld world;
+    const Ref<Object> parent = Object::Create("parent");
+    std::vector<Ref<Probe>> children;
+    for (int i = 0; i < 20; ++i) children.push_back(Probe::Named("c" + std::to_string(i), parent));
+    const Ref<Probe> underGoing = Probe::Named("g", children[4]->Owner());
+    const Ref<Probe> underStaying = Probe::Named("h", children[7]->Owner());
+    world.Step(kOneStep);
 
-  for (const int doomed : {9, 3, 1, 4, 3}) children[doomed]->Destroy();
-  underGoing->Destroy();  // Doomed twice over, with its parent.
-  underStaying->Destroy();
-  world.Step(kOneStep);
+    for (const int child : doomed) children[child]->Owner().Destroy();
+    if (withGrandchildren) {
+      underGoing->Owner().Destroy();  // Doomed twice over, with its parent.
+      underStaying->Owner().Destroy();
+    }
+    world.Step(kOneStep);
+    Diary::Take();
 
-  std::string names;
-  for (const auto& child : parent->Children()) names += child->Name() + " ";
-  EXPECT_EQ(names, "c0 c2 c5 c6 c7 c8 ");
-  EXPECT_EQ(children[7]->ChildCount(), 0);
-  EXPECT_FALSE(underGoing || underStaying || children[4]);
+    std::string names;
+    for (const auto& child : parent->Children())
+      names += (names.empty() ? "" : " ") + child->Name();
+    EXPECT_EQ(names, left);
+    std::string running;
+    for (const Ref<Probe>& probe : FindAll<Probe>()) {
+      running += (running.empty() ? "" : " ") + probe->Owner().Name();
+    }
+    EXPECT_EQ(running, withGrandchildren ? names : names + " g h");
+    EXPECT_EQ(children[7]->Owner().ChildCount(), withGrandchildren ? 0 : 1);
+    EXPECT_EQ(!underGoing, withGrandchildren);
+
+    world.Step(kOneStep);
+    std::string hooks;
+    for (const char* hook : {".step", ".update", ".late"}) {
+      for (const Ref<Probe>& probe : FindAll<Probe>()) {
+        hooks += (hooks.empty() ? "" : " ") + probe->Owner().Name() + hook;
+      }
+    }
+    EXPECT_EQ(Diary::Take(), hooks);
+  }
 }
 
 // Whether it is off the hook lists, leaving them or coming back, a destroyed component is never
