@@ -180,6 +180,7 @@ void Scene::DestroyDoomed() {
     }
   }
   mWorld.Routines().ReleaseEnded();
+
   for (const Ref<Object>& object : mDoomed) {
     if (object) Strike(*object);
   }
@@ -192,7 +193,9 @@ void Scene::DestroyDoomed() {
 // of a crowded parent would each move all those after them.
 void Scene::FreeDoomed() {
   for (const Ref<Object>& object : mDoomed) {
-    if (object) mBereaved.push_back(object->mParent);
+    if (object && (mBereaved.empty() || mBereaved.back() != object->mParent)) {
+      mBereaved.push_back(object->mParent);
+    }
   }
   std::ranges::sort(mBereaved, {}, &Object::Id);
   const auto [last, end] = std::ranges::unique(mBereaved);
