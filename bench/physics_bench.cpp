@@ -130,24 +130,17 @@ std::vector<Ref<Object>> Queue(TestWorld& world, int count) {
   return queue;
 }
 
-// Just made, a thousand solids would still be in the processor's caches and thirty thousand would
-// not, which is no cost of taking them down: so each measure begins with the caches cold, as after
-// a frame of other work.
-void ColdenCaches() {
-  static std::vector<char> elsewhere(std::size_t{128} << 20);
-  for (std::size_t i = 0; i < elsewhere.size(); i += 64) ++elsewhere[i];
-  benchmark::ClobberMemory();
-}
-
 // What a benchmark of taking solids down reports: how long each took, in seconds.
 benchmark::Counter PerSolid(int count) {
   return {static_cast<double>(count),
           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 
-// Each of them destroyed in one frame, in no order.
+// Each of them destroyed in one frame, in no order or in the order they were made, and the search
+// of the next frame, which sweeps up what they left in the library's spaces.
 void SolidsDestroyedInOneFrame(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
+  const bool shuffled = state.range(1) != 0;
   std::unique_ptr<TestWorld> world;
   for (auto _ : state) {
     state.PauseTiming();
@@ -155,19 +148,18 @@ void SolidsDestroyedInOneFrame(benchmark::State& state) {
     world = std::make_unique<TestWorld>();
     std::vector<Ref<Object>> queue = Queue(*world, count);
     Generator random(count);
-    for (int i = 0; i < count; ++i) std::swap(queue[i], queue[random.Range(i, count)]);
-    ColdenCaches();
+    for (int i = 0; shuffled && i < count; ++i) std::swap(queue[i], queue[random.Range(i, count)]);
     state.ResumeTiming();
 
     for (const Ref<Object>& box : queue) box->Destroy();
     world->Step();
+    Physics::OverlapSphere({}, 1, LayerMask::Named("Monster"));
   }
   state.counters["per solid"] = PerSolid(count);
 }
 BENCHMARK(SolidsDestroyedInOneFrame)
-    ->Arg(1000)
-    ->Arg(10'000)
-    ->Arg(30'000)
+    ->ArgsProduct({{1000, 10'000, 30'000}, {1, 0}})
+    ->ArgNames({"", "shuffled"})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
@@ -177,7 +169,6 @@ void SolidsTakenDownWithTheirWorld(benchmark::State& state) {
     state.PauseTiming();
     auto world = std::make_unique<TestWorld>();
     Queue(*world, count);
-    ColdenCaches();
     state.ResumeTiming();
 
     world.reset();

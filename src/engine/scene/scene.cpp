@@ -154,17 +154,18 @@ void Scene::RunQuitHooks() {
 }
 
 void Scene::Doom(Object& object, float delay) {
+  const Doomed doomed{object.Id(), object};
   if (delay > 0) {
-    mDoomedLater.push_back({object, mWorld.time.now + delay});
+    mDoomedLater.push_back({doomed, mWorld.time.now + delay});
   } else {
-    mDoomed.emplace_back(object);
+    mDoomed.push_back(doomed);
   }
 }
 
 void Scene::DestroyDoomed() {
   std::erase_if(mDoomedLater, [this](const Sentence& sentence) {
     const bool due = sentence.due <= mWorld.time.now;
-    if (due) mDoomed.push_back(sentence.object);
+    if (due) mDoomed.push_back(sentence.doomed);
     return due;
   });
   if (mDoomed.empty()) {
@@ -172,17 +173,27 @@ void Scene::DestroyDoomed() {
     return;
   }
 
-  // Every hook runs before anything is freed, and may doom more.
-  for (std::size_t i = 0; i < mDoomed.size(); ++i) {
-    if (const Ref<Object> object = mDoomed[i]; object && !std::exchange(object->mDoomed, true)) {
-      Refresh(*object);
-      RunDestroyHooks(*object);
+  // Every hook runs before anything is freed, and may doom more, who go in a round of their own.
+  // Each round goes in creation order, as every other pass does, whatever order its objects were
+  // doomed in: so the hooks of many that go together meet their objects, colliders and memory in
+  // the order those were made, not all over it.
+  for (std::size_t first = 0; first < mDoomed.size();) {
+    const std::size_t end = mDoomed.size();
+    std::ranges::sort(mDoomed.begin() + static_cast<std::ptrdiff_t>(first), mDoomed.end(), {},
+                      &Doomed::id);
+    for (std::size_t i = first; i < end; ++i) {
+      const Ref<Object> object = mDoomed[i].object;
+      if (object && !std::exchange(object->mDoomed, true)) {
+        Refresh(*object);
+        RunDestroyHooks(*object);
+      }
     }
+    first = end;
   }
   mWorld.Routines().ReleaseEnded();
 
-  for (const Ref<Object>& object : mDoomed) {
-    if (object) Strike(*object);
+  for (const Doomed& doomed : mDoomed) {
+    if (const Ref<Object> object = doomed.object) Strike(*object);
   }
   ForgetStruck();
   FreeDoomed();
@@ -192,7 +203,8 @@ void Scene::DestroyDoomed() {
 // Each parent closes up once, however many of its children go: taken out one by one, the children
 // of a crowded parent would each move all those after them.
 void Scene::FreeDoomed() {
-  for (const Ref<Object>& object : mDoomed) {
+  for (const Doomed& doomed : mDoomed) {
+    const Ref<Object> object = doomed.object;
     if (object && (mBereaved.empty() || mBereaved.back() != object->mParent)) {
       mBereaved.push_back(object->mParent);
     }

@@ -43,8 +43,12 @@ class Scene {
   const std::vector<ComponentList>& ComponentsByType() const { return mByType; }
 
  private:
-  struct Sentence {
+  struct Doomed {
+    std::int64_t id;  // Its place in creation order, read once, when it is doomed.
     Ref<Object> object;
+  };
+  struct Sentence {
+    Doomed doomed;
     double due;
   };
 
@@ -78,7 +82,7 @@ class Scene {
   std::vector<int> mStruckOfClass;  // How many, by class.
   ComponentList mStruckOfType;
   std::uint64_t mEnrolments = 0;
-  std::vector<Ref<Object>> mDoomed;
+  std::vector<Doomed> mDoomed;
   std::vector<Object*> mBereaved;  // Parents of the doomed, while they are freed.
   std::vector<std::unique_ptr<Object>> mFreed;
   std::vector<Sentence> mDoomedLater;

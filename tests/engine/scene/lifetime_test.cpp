@@ -214,6 +214,24 @@ TEST(Lifetime, DestroyingSomeLeavesTheRestInTheirOrder) {
             (std::vector<Ref<Probe>>{probes[1], probes[3], probes[4], probes[6]}));
 }
 
+// Whatever order they were destroyed in, those that go together take their leave in the order they
+// were made; one that a leaving hook destroys goes after them.
+TEST(Lifetime, ThoseThatGoTogetherLeaveInCreationOrder) {
+  TestWorld world;
+  const Ref<Probe> a = Probe::Named("a"), b = Probe::Named("b"), c = Probe::Named("c");
+  a->on["destroy"] = [&] { b->Owner().Destroy(); };
+  world.Step(kOneStep);
+  Diary::Take();
+
+  c->Owner().Destroy();
+  a->Owner().Destroy();
+  world.Step(kOneStep);
+  EXPECT_EQ(Diary::Take(),
+            "a.step b.step c.step a.update b.update c.update a.late b.late c.late "
+            "a.disable a.destroy c.disable c.destroy b.disable b.destroy");
+  EXPECT_FALSE(a || b || c);
+}
+
 // Many of a parent's children going at once, or a few of many.
 TEST(Lifetime, ChildrenThatGoLeaveTheirSiblingsInOrder) {
   struct Case {
