@@ -177,6 +177,7 @@ void Scene::DestroyDoomed() {
   // Each round goes in creation order, as every other pass does, whatever order its objects were
   // doomed in: so the hooks of many that go together meet their objects, colliders and memory in
   // the order those were made, not all over it.
+  mStriking = true;
   for (std::size_t first = 0; first < mDoomed.size();) {
     const std::size_t end = mDoomed.size();
     std::ranges::sort(mDoomed.begin() + static_cast<std::ptrdiff_t>(first), mDoomed.end(), {},
@@ -186,14 +187,21 @@ void Scene::DestroyDoomed() {
       if (object && !std::exchange(object->mDoomed, true)) {
         Refresh(*object);
         RunDestroyHooks(*object);
+        Strike(*object);  // While the tree is still in the processor's caches.
       }
     }
     first = end;
   }
   mWorld.Routines().ReleaseEnded();
+  mStriking = false;
 
-  for (const Doomed& doomed : mDoomed) {
-    if (const Ref<Object> object = doomed.object) Strike(*object);
+  // A hook that moved an object into or out of a doomed tree spoilt what was struck as it went.
+  if (std::exchange(mReshapedWhileDooming, false)) {
+    mStruck.clear();
+    std::ranges::fill(mStruckOfClass, 0);
+    for (const Doomed& doomed : mDoomed) {
+      if (const Ref<Object> object = doomed.object) Strike(*object);
+    }
   }
   ForgetStruck();
   FreeDoomed();
@@ -255,6 +263,14 @@ void Scene::RunDestroyHooks(Object& tree) {
     if (std::exchange(component.mCreated, false)) RunHook(component, &Component::OnDestroy);
   }
   for (std::size_t i = 0; i < tree.mChildren.size(); ++i) RunDestroyHooks(*tree.mChildren[i]);
+}
+
+void Scene::NoteReparented(Object& tree) {
+  if (!mStriking) return;
+  mReshapedWhileDooming = true;
+  tree.Walk(Inactive::Include, [](const Object& object) {
+    for (const auto& component : object.mComponents) component->mDestroyed = false;
+  });
 }
 
 void Scene::Strike(Object& tree) {

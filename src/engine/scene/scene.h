@@ -35,6 +35,9 @@ class Scene {
   void RunQuitHooks();
 
   void Doom(Object& object, float delay);
+  // Whatever is destroyed is struck as its hooks end, but an object that a hook moves into or out
+  // of a doomed tree was struck or not by where it stood then.
+  void NoteReparented(Object& tree);
   void DestroyDoomed();
   void DestroyAll(bool evenKept);
 
@@ -83,6 +86,8 @@ class Scene {
   ComponentList mStruckOfType;
   std::uint64_t mEnrolments = 0;
   std::vector<Doomed> mDoomed;
+  bool mStriking = false;  // While the hooks of the doomed run.
+  bool mReshapedWhileDooming = false;
   std::vector<Object*> mBereaved;  // Parents of the doomed, while they are freed.
   std::vector<std::unique_ptr<Object>> mFreed;
   std::vector<Sentence> mDoomedLater;

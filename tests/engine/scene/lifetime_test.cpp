@@ -232,6 +232,35 @@ TEST(Lifetime, ThoseThatGoTogetherLeaveInCreationOrder) {
   EXPECT_FALSE(a || b || c);
 }
 
+// As the objects of a frame go, a hook may send a child of one of them off on its own, and give
+// it an object that was staying: the first stays and runs on, the second goes with its new parent.
+TEST(Lifetime, AnObjectMovedAsOthersGoGoesWithTheTreeItEndsIn) {
+  TestWorld world;
+  const Ref<Probe> doomed = Probe::Named("doomed");
+  const Ref<Probe> sentOff = Probe::Named("sentOff", doomed->Owner());
+  const Ref<Probe> takenIn = Probe::Named("takenIn");
+  const Ref<Probe> mover = Probe::Named("mover");
+  Probe::Named("other");
+  mover->on["destroy"] = [&] {
+    sentOff->Owner().SetParent({});
+    takenIn->Owner().SetParent(doomed->Owner());
+  };
+  world.Step(kOneStep);
+
+  doomed->Owner().Destroy();
+  mover->Owner().Destroy();
+  world.Step(kOneStep);
+  Diary::Take();
+  EXPECT_FALSE(doomed || takenIn || mover);
+  std::string running;
+  for (const Ref<Probe>& probe : FindAll<Probe>()) running += probe->Owner().Name() + " ";
+  EXPECT_EQ(running, "sentOff other ");
+
+  world.Step(kOneStep);
+  EXPECT_EQ(Diary::Take(),
+            "sentOff.step other.step sentOff.update other.update sentOff.late other.late");
+}
+
 // Many of a parent's children going at once, or a few of many.
 TEST(Lifetime, ChildrenThatGoLeaveTheirSiblingsInOrder) {
   struct Case {
