@@ -1,12 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/physics/queries.h"
 #include "game/battle/visuals/damage_text.h"
 #include "game/battle/visuals/effect_mgr.h"
 #include "game/battle/visuals/fragments.h"
+#include "game/services/ab_resource_mgr.h"
 #include "support/allocations/counted_allocations.h"
+#include "support/game/battle_world.h"
 #include "support/game/busy_battle.h"
 
 namespace Quarrow {
@@ -84,6 +88,31 @@ void BallSteps(benchmark::State& state) {
   if (allocations > 0) state.SkipWithError("Balls that hit no monster allocated");
 }
 BENCHMARK(BallSteps)->Unit(benchmark::kMicrosecond);
+
+// The frame that goes home from a battle of 30 waves of 1,000 monsters that nothing kills. The lane
+// holds only so many before the rows stand still, so the rest are placed where the queue would
+// have reached: nine abreast, a unit apart, from the hero back.
+void FloodedBattleGoesHome(benchmark::State& state) {
+  constexpr int kWaves = 30, kEachWave = 1000, kUnkillable = 10'000'000;
+  std::unique_ptr<BattleWorld> world;
+  for (auto _ : state) {
+    state.PauseTiming();
+    world.reset();
+    BattleSetup setup;
+    setup.waves.assign(kWaves, Wave(kEachWave, kForever, kUnkillable, 0));
+    world = std::make_unique<BattleWorld>(setup);
+    for (int i = 0; i < kWaves * kEachWave; ++i) {
+      BattleWorld::Place(static_cast<float>(i % 9 - 4), static_cast<float>(3 + i / 9), kUnkillable,
+                         0);
+    }
+    Physics::OverlapSphere({}, 1, Monster::Mask());  // Each in its place, as after a step.
+    state.ResumeTiming();
+
+    World::Current().LoadScene(kGameSceneIndex);  // As the pause page's home button does.
+    world->Step();
+  }
+}
+BENCHMARK(FloodedBattleGoesHome)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quarrow

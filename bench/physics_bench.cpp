@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <ode/ode.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/random.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/copier.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/resources.h"
 #include "support/test_world.h"
 
 namespace Quarrow {
@@ -112,6 +115,72 @@ void DebrisStep300(benchmark::State& state) {
   }
 }
 BENCHMARK(DebrisStep300)->Unit(benchmark::kMicrosecond);
+
+// Monsters that nothing kills stand in a queue nine abreast, a unit apart, far beyond the square
+// that the quadtree divides. Each is in place, as after the first search of its frame.
+std::vector<Ref<Object>> Queue(TestWorld& world, int count) {
+  world.WriteContent("QueuedBox.yaml", "{layer: Monster, BoxCollider: {size: [0.94, 1, 0.94]}}");
+  const Ref<Object> box = Resources::LoadTemplate("QueuedBox");
+  std::vector<Ref<Object>> queue;
+  for (int i = 0; i < count; ++i) {
+    queue.push_back(Instantiate(box));
+    queue.back()->SetPosition(Vec3(i % 9 - 4, 0.5f, 3 + i / 9));
+  }
+  Physics::OverlapSphere({}, 1, LayerMask::Named("Monster"));
+  return queue;
+}
+
+// What a benchmark of taking solids down reports: how long each took, in seconds.
+benchmark::Counter PerSolid(int count) {
+  return {static_cast<double>(count),
+          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+}
+
+// Each of them destroyed in one frame, in no order or in the order they were made, and the search
+// of the next frame, which sweeps up what they left in the library's spaces.
+void SolidsDestroyedInOneFrame(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const bool shuffled = state.range(1) != 0;
+  std::unique_ptr<TestWorld> world;
+  for (auto _ : state) {
+    state.PauseTiming();
+    world.reset();
+    world = std::make_unique<TestWorld>();
+    std::vector<Ref<Object>> queue = Queue(*world, count);
+    Generator random(count);
+    for (int i = 0; shuffled && i < count; ++i) std::swap(queue[i], queue[random.Range(i, count)]);
+    state.ResumeTiming();
+
+    for (const Ref<Object>& box : queue) box->Destroy();
+    world->Step();
+    Physics::OverlapSphere({}, 1, LayerMask::Named("Monster"));
+  }
+  state.counters["per solid"] = PerSolid(count);
+}
+BENCHMARK(SolidsDestroyedInOneFrame)
+    ->ArgsProduct({{1000, 10'000, 30'000}, {1, 0}})
+    ->ArgNames({"", "shuffled"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+void SolidsTakenDownWithTheirWorld(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<TestWorld>();
+    Queue(*world, count);
+    state.ResumeTiming();
+
+    world.reset();
+  }
+  state.counters["per solid"] = PerSolid(count);
+}
+BENCHMARK(SolidsTakenDownWithTheirWorld)
+    ->Arg(1000)
+    ->Arg(10'000)
+    ->Arg(30'000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quarrow

@@ -39,6 +39,9 @@ bool IsSound(const Shape& shape) {
 // One of ODE's solids. It is told only what has changed, since most moves keep size and rotation.
 class Geom {
  public:
+  // Whether it can take that shape where it is.
+  bool Takes(Shape::Kind kind) const { return !mId || kind == mShape.kind; }
+
   void Become(const Shape& shape) {
     const bool fresh = !mId || shape.kind != mShape.kind;
     if (fresh) mId.reset(Create(shape.kind));
@@ -49,7 +52,17 @@ class Geom {
     mShape = shape;
   }
 
+  // The same solid afresh, in no space.
+  void Renew() {
+    void* data = dGeomGetData(Id());
+    const Shape shape = mShape;
+    mId.reset();
+    Become(shape);
+    dGeomSetData(Id(), data);
+  }
+
   dGeomID Id() const { return mId.get(); }
+  bool InSpace() const { return mId && dGeomGetSpace(Id()); }
 
  private:
   static dGeomID Create(Shape::Kind kind) {
@@ -118,9 +131,26 @@ struct Library {
 
 }  // namespace
 
+// ODE's quadtree takes a solid out by walking the list of the block that holds it, and a crowded
+// block, or the root where everything beyond the tree lies, holds thousands. So a solid that goes
+// is only switched off, which every search skips. Once there are more of those than of solids in
+// use, the next search first takes each space down whole, which lets every solid go at once, and
+// builds it again of those in use. However many go, and in whatever order, each costs about the
+// same.
 struct Geometry::State {
-  struct DestroySpace {
-    void operator()(dSpaceID space) const { dSpaceDestroy(space); }
+  // Fewer switched-off solids than this are left where they are, however few are in use.
+  static constexpr int kFewestToSweep = 256;
+
+  struct TakeDown {
+    void operator()(dSpaceID space) const {
+      dSpaceSetCleanup(space, 0);  // Its solids are ours to destroy.
+      dSpaceDestroy(space);
+    }
+  };
+
+  struct Solid {
+    Geom geom;
+    int group = 0;
   };
 
   dSpaceID Space(int group) {
@@ -133,11 +163,46 @@ struct Geometry::State {
     return space.get();
   }
 
+  void Add(Solid& solid) {
+    // Until its space is next searched, a new solid's bounds read zero: ODE would file every new
+    // one in the block at the origin, and then walk that block's list to move each to its own.
+    dReal bounds[6];
+    dGeomGetAABB(solid.geom.Id(), bounds);
+    dSpaceAdd(Space(solid.group), solid.geom.Id());
+    ++inUse;
+  }
+
+  void SwitchOff(Solid& solid) {
+    if (!solid.geom.Id()) return;
+    dGeomDisable(solid.geom.Id());
+    switchedOff.push_back(std::move(solid.geom));
+    solid.geom = {};
+    --inUse;
+  }
+
+  // Before a search, so that many taken down at once are swept up once.
+  void SweepIfDue() {
+    if (Count(switchedOff) >= std::max(kFewestToSweep, inUse)) Sweep();
+  }
+
+  void Sweep() {
+    for (auto& space : spaces) space.reset();
+    switchedOff.clear();
+    inUse = 0;
+    for (Solid& solid : solids) {
+      if (!solid.geom.Id()) continue;
+      solid.geom.Renew();  // Once out of a space taken down whole, ODE takes a solid in no other.
+      Add(solid);
+    }
+  }
+
   Library library;
-  std::array<std::unique_ptr<dxSpace, DestroySpace>, kGroups> spaces;
-  std::vector<Geom> solids;
+  std::vector<Solid> solids;
+  std::vector<Geom> switchedOff;  // Still in their spaces.
+  int inUse = 0;
   std::array<Geom, 3> probes;  // One of each kind.
   std::unique_ptr<dxGeom, decltype(&dGeomDestroy)> ray{dCreateRay(nullptr, 1), dGeomDestroy};
+  std::array<std::unique_ptr<dxSpace, TakeDown>, kGroups> spaces;  // Go before their solids.
 };
 
 Geometry::Geometry() : mState(std::make_unique<State>()) {}
@@ -146,19 +211,22 @@ Geometry::~Geometry() = default;
 void Geometry::Place(int solid, int group, const Shape& shape, Collider& collider) {
   if (!IsSound(shape)) return Remove(solid);
   if (solid >= Count(mState->solids)) mState->solids.resize(solid + 1);
-  Geom& geom = At(mState->solids, solid);
-  geom.Become(shape);
-  if (dGeomGetSpace(geom.Id())) return;
-  dGeomSetData(geom.Id(), &collider);
-  dSpaceAdd(mState->Space(group), geom.Id());
+  State::Solid& placed = At(mState->solids, solid);
+  if (!placed.geom.Takes(shape.kind)) mState->SwitchOff(placed);
+  placed.geom.Become(shape);
+  if (placed.geom.InSpace()) return;
+  placed.group = group;
+  dGeomSetData(placed.geom.Id(), &collider);
+  mState->Add(placed);
 }
 
 void Geometry::Remove(int solid) {
-  if (HasIndex(mState->solids, solid)) mState->solids[solid] = {};
+  if (HasIndex(mState->solids, solid)) mState->SwitchOff(mState->solids[solid]);
 }
 
 void Geometry::CastRay(Vec3 origin, Vec3 direction, float length, int group,
                        std::vector<Contact>& found) {
+  mState->SweepIfDue();
   const dSpaceID space = At(mState->spaces, group).get();
   if (!space || !IsWithinReach(origin) || !(length > 0)) return;
 
@@ -180,6 +248,7 @@ void Geometry::CastRay(Vec3 origin, Vec3 direction, float length, int group,
 }
 
 void Geometry::Overlap(const Shape& shape, int group, int pointsEach, std::vector<Contact>& found) {
+  mState->SweepIfDue();
   const dSpaceID space = At(mState->spaces, group).get();
   if (!space || !IsSound(shape)) return;
 

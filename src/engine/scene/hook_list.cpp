@@ -37,8 +37,10 @@ void TakeOff(ComponentList& list, const ComponentList& leaving) {
   auto gap = list.end();  // Where the next one to stay goes, once one has left.
   auto next = list.begin();
   for (Component* leaver : leaving) {
-    const auto at =
-        std::ranges::lower_bound(next, list.end(), leaver->mEnrolment, {}, &Component::mEnrolment);
+    const auto at = next != list.end() && *next == leaver
+                        ? next
+                        : std::ranges::lower_bound(next, list.end(), leaver->mEnrolment, {},
+                                                   &Component::mEnrolment);
     if (at == list.end() || *at != leaver) continue;
     gap = gap == list.end() ? at : std::move(next, at, gap);
     next = at + 1;

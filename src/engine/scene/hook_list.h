@@ -14,7 +14,8 @@ namespace Quarrow {
 using ComponentList = std::vector<Component*>;
 
 // Takes the components in `leaving` off `list`, both in enrolment order. Each is found by
-// bisection, and the list closes up in one pass from the first of them, visiting no others.
+// bisection, or at once when it stands next, and the list closes up in one pass from the first of
+// them, visiting no others.
 void TakeOff(ComponentList& list, const ComponentList& leaving);
 
 class HookList {

@@ -46,6 +46,7 @@ void Object::SetParent(Ref<Object> parent) {
     throw Error("'" + mName + "' cannot go under '" + adopter.mName + "'");
   }
   adopter.Adopt(Detach());
+  CurrentScene().NoteReparented(*this);
   for (const Ref<Component>& component : GetAll<Component>()) {
     Guard(component.Get(), [&] { component->OnReparented(); });
   }

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/core/lists.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/routine_runner.h"
 
@@ -155,17 +154,18 @@ void Scene::RunQuitHooks() {
 }
 
 void Scene::Doom(Object& object, float delay) {
+  const Doomed doomed{object.Id(), object};
   if (delay > 0) {
-    mDoomedLater.push_back({object, mWorld.time.now + delay});
+    mDoomedLater.push_back({doomed, mWorld.time.now + delay});
   } else {
-    mDoomed.emplace_back(object);
+    mDoomed.push_back(doomed);
   }
 }
 
 void Scene::DestroyDoomed() {
   std::erase_if(mDoomedLater, [this](const Sentence& sentence) {
     const bool due = sentence.due <= mWorld.time.now;
-    if (due) mDoomed.push_back(sentence.object);
+    if (due) mDoomed.push_back(sentence.doomed);
     return due;
   });
   if (mDoomed.empty()) {
@@ -173,23 +173,77 @@ void Scene::DestroyDoomed() {
     return;
   }
 
-  // Every hook runs before anything is freed, and may doom more.
-  for (std::size_t i = 0; i < mDoomed.size(); ++i) {
-    if (const Ref<Object> object = mDoomed[i]; object && !std::exchange(object->mDoomed, true)) {
-      Refresh(*object);
-      RunDestroyHooks(*object);
+  // Every hook runs before anything is freed, and may doom more, who go in a round of their own.
+  // Each round goes in creation order, as every other pass does, whatever order its objects were
+  // doomed in: so the hooks of many that go together meet their objects, colliders and memory in
+  // the order those were made, not all over it.
+  mStriking = true;
+  for (std::size_t first = 0; first < mDoomed.size();) {
+    const std::size_t end = mDoomed.size();
+    std::ranges::sort(mDoomed.begin() + static_cast<std::ptrdiff_t>(first), mDoomed.end(), {},
+                      &Doomed::id);
+    for (std::size_t i = first; i < end; ++i) {
+      const Ref<Object> object = mDoomed[i].object;
+      if (object && !std::exchange(object->mDoomed, true)) {
+        Refresh(*object);
+        RunDestroyHooks(*object);
+        Strike(*object);  // While the tree is still in the processor's caches.
+      }
     }
+    first = end;
   }
   mWorld.Routines().ReleaseEnded();
+  mStriking = false;
 
-  for (const Ref<Object>& object : mDoomed) {
-    if (object) Strike(*object);
+  // A hook that moved an object into or out of a doomed tree spoilt what was struck as it went.
+  if (std::exchange(mReshapedWhileDooming, false)) {
+    mStruck.clear();
+    std::ranges::fill(mStruckOfClass, 0);
+    for (const Doomed& doomed : mDoomed) {
+      if (const Ref<Object> object = doomed.object) Strike(*object);
+    }
   }
   ForgetStruck();
-  for (const Ref<Object>& object : mDoomed) {
-    if (object) object->Detach();
-  }
+  FreeDoomed();
   mDoomed.clear();
+}
+
+// Each parent closes up once, however many of its children go: taken out one by one, the children
+// of a crowded parent would each move all those after them.
+void Scene::FreeDoomed() {
+  for (const Doomed& doomed : mDoomed) {
+    const Ref<Object> object = doomed.object;
+    if (object && (mBereaved.empty() || mBereaved.back() != object->mParent)) {
+      mBereaved.push_back(object->mParent);
+    }
+  }
+  std::ranges::sort(mBereaved, {}, &Object::Id);
+  const auto [last, end] = std::ranges::unique(mBereaved);
+  mBereaved.erase(last, end);
+  // One that goes takes its children with it, and is no longer there to be closed up.
+  std::erase_if(mBereaved, [](const Object* parent) {
+    for (; parent; parent = parent->mParent) {
+      if (parent->mDoomed) return true;
+    }
+    return false;
+  });
+
+  // Freed once every list of children is whole again.
+  for (Object* parent : mBereaved) {
+    auto& children = parent->mChildren;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (children[i]->mDoomed) {
+        children[i]->mParent = nullptr;
+        mFreed.push_back(std::move(children[i]));
+      } else if (kept++ != i) {
+        children[kept - 1] = std::move(children[i]);
+      }
+    }
+    children.resize(kept);
+  }
+  mBereaved.clear();
+  mFreed.clear();
 }
 
 void Scene::DestroyAll(bool evenKept) {
@@ -211,23 +265,57 @@ void Scene::RunDestroyHooks(Object& tree) {
   for (std::size_t i = 0; i < tree.mChildren.size(); ++i) RunDestroyHooks(*tree.mChildren[i]);
 }
 
+void Scene::NoteReparented(Object& tree) {
+  if (!mStriking) return;
+  mReshapedWhileDooming = true;
+  tree.Walk(Inactive::Include, [](const Object& object) {
+    for (const auto& component : object.mComponents) component->mDestroyed = false;
+  });
+}
+
 void Scene::Strike(Object& tree) {
   tree.Walk(Inactive::Include, [this](const Object& object) {
     for (const auto& component : object.mComponents) {
       component->mDestroyed = true;
       if (!component->mEnrolled) continue;
-      AddOnce(mThinnedTypes, component->Type().index);
-      mStruck.push_back(component.get());
+      const int type = component->Type().index;
+      if (type >= Count(mStruckOfClass)) mStruckOfClass.resize(type + 1);
+      ++mStruckOfClass[type];
+      mStruck.push_back({type, component->mEnrolment, component.get()});
     }
   });
 }
 
+// A class that loses a good share of its list closes it up in one look at each member. One that
+// loses few finds them by bisection and looks at no others, so that a pool of idle objects costs
+// nothing here: those are sorted by class, and by enrolment within each.
 void Scene::ForgetStruck() {
-  std::ranges::sort(mStruck, {}, &Component::mEnrolment);
-  for (const int type : mThinnedTypes) TakeOff(mByType[type], mStruck);
+  constexpr int kShareLookedAtWhole = 8;  // One in this many, or more.
+  for (int type = 0; type < Count(mStruckOfClass); ++type) {
+    ComponentList& list = mByType[type];
+    if (mStruckOfClass[type] == 0 || mStruckOfClass[type] * kShareLookedAtWhole < Count(list)) {
+      continue;
+    }
+    std::erase_if(list, [](const Component* component) { return component->mDestroyed; });
+    mStruckOfClass[type] = 0;
+  }
+  std::erase_if(mStruck, [this](const Struck& struck) { return mStruckOfClass[struck.type] == 0; });
+
+  std::ranges::sort(mStruck, {},
+                    [](const Struck& struck) { return std::pair(struck.type, struck.enrolment); });
+  for (std::size_t first = 0; first < mStruck.size();) {
+    const int type = mStruck[first].type;
+    std::size_t last = first;
+    for (; last < mStruck.size() && mStruck[last].type == type; ++last) {
+      mStruckOfType.push_back(mStruck[last].component);
+    }
+    TakeOff(mByType[type], mStruckOfType);
+    mStruckOfType.clear();
+    first = last;
+  }
   SettleLists();
-  mThinnedTypes.clear();
   mStruck.clear();
+  std::ranges::fill(mStruckOfClass, 0);
 }
 
 Ref<Component> FindFirst(const ComponentType& type) {

@@ -35,6 +35,9 @@ class Scene {
   void RunQuitHooks();
 
   void Doom(Object& object, float delay);
+  // Whatever is destroyed is struck as its hooks end, but an object that a hook moves into or out
+  // of a doomed tree was struck or not by where it stood then.
+  void NoteReparented(Object& tree);
   void DestroyDoomed();
   void DestroyAll(bool evenKept);
 
@@ -43,8 +46,12 @@ class Scene {
   const std::vector<ComponentList>& ComponentsByType() const { return mByType; }
 
  private:
-  struct Sentence {
+  struct Doomed {
+    std::int64_t id;  // Its place in creation order, read once, when it is doomed.
     Ref<Object> object;
+  };
+  struct Sentence {
+    Doomed doomed;
     double due;
   };
 
@@ -60,6 +67,7 @@ class Scene {
   void RunDestroyHooks(Object& tree);
   void Strike(Object& tree);
   void ForgetStruck();
+  void FreeDoomed();
 
   World& mWorld;
   std::unique_ptr<Object> mTop;
@@ -67,10 +75,21 @@ class Scene {
   HookList mAwaitingFirstFrame, mFixedSteppers, mUpdaters, mLateUpdaters;
   ComponentList mLeaving;
   ComponentList mSwitching;  // A stack: hooks may activate objects in their turn.
-  std::vector<int> mThinnedTypes;
-  ComponentList mStruck;  // Enrolled ones, to be taken off mByType before they are freed.
+  // Enrolled ones, to be taken off mByType before they are freed.
+  struct Struck {
+    int type;
+    std::uint64_t enrolment;
+    Component* component;
+  };
+  std::vector<Struck> mStruck;
+  std::vector<int> mStruckOfClass;  // How many, by class.
+  ComponentList mStruckOfType;
   std::uint64_t mEnrolments = 0;
-  std::vector<Ref<Object>> mDoomed;
+  std::vector<Doomed> mDoomed;
+  bool mStriking = false;  // While the hooks of the doomed run.
+  bool mReshapedWhileDooming = false;
+  std::vector<Object*> mBereaved;  // Parents of the doomed, while they are freed.
+  std::vector<std::unique_ptr<Object>> mFreed;
   std::vector<Sentence> mDoomedLater;
 };
 

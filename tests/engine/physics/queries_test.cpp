@@ -160,6 +160,77 @@ TEST(PhysicsQueries, ShortRaysAmongMovingBoxesMatchTheExactAnswer) {
   EXPECT_GT(hits, 100);
 }
 
+// Boxes go many at a time and in no order, others take their places, some move or change layer,
+// and every answer stays what the boxes that remain would give. Most lie beyond the ground's
+// square, where the library keeps them all together.
+TEST(PhysicsQueries, ManyCollidersGoneInAnyOrderLeaveTheAnswersExact) {
+  TestWorld world;
+  Generator random(11);
+  const LayerMask monsters = LayerMask::Named("Monster");
+  const auto somewhere = [&] {
+    return Vec3{random.Range(-5, 6), 0, random.Range(0, 300)} + random.InUnitSphere() * 0.3f;
+  };
+  std::vector<Ref<Object>> boxes;
+  const auto spawn = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      boxes.push_back(world.Spawn("{layer: Monster, BoxCollider: {}}"));
+      boxes.back()->SetName("b" + std::to_string(boxes.back()->Id()));
+      boxes.back()->SetPosition(somewhere());
+    }
+  };
+  const auto isMonster = [&](const Ref<Object>& box) {
+    return box->GetLayer() == Layer::Named("Monster");
+  };
+
+  spawn(900);
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    Physics::OverlapSphere({}, 1, monsters);  // Each box is in place before any goes.
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      std::swap(boxes[i], boxes[random.Range(static_cast<int>(i), Count(boxes))]);
+    }
+    const std::size_t going = boxes.size() * 2 / 5;
+    for (std::size_t i = 0; i < going; ++i) boxes[i]->Destroy();
+    world.Step();
+    boxes.erase(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(going));
+    spawn(round < 3 ? 150 : 0);
+    for (int i = 0; i < 40; ++i) random.Pick(boxes)->SetPosition(somewhere());
+    for (int i = 0; i < 10; ++i) {
+      random.Pick(boxes)->SetLayer(Layer::Named(random.Chance(50) ? "Wall" : "Monster"));
+    }
+
+    std::vector<Ref<Object>> expected;
+    for (const Ref<Object>& box : boxes) {
+      const Vec3 apart = glm::abs(box->Position() - Vec3(0, 0, 100));
+      if (isMonster(box) && apart.x < 3.5f && apart.y < 1.5f && apart.z < 60.5f) {
+        expected.push_back(box);
+      }
+    }
+    std::ranges::sort(expected, {}, &Object::Id);
+    std::string names;
+    for (const Ref<Object>& box : expected) names += box->Name();
+    EXPECT_EQ(NamesOf(Physics::OverlapBox({0, 0, 100}, {3, 1, 60}, monsters)), names);
+
+    for (int i = 0; i < 300; ++i) {
+      const Vec3 origin = somewhere();
+      const Vec3 way = random.OnUnitSphere();
+      float nearest = 3;
+      for (const Ref<Object>& box : boxes) {
+        if (!isMonster(box)) continue;
+        const Vec3 a = (box->Position() - 0.5f - origin) / way;
+        const Vec3 b = (box->Position() + 0.5f - origin) / way;
+        const Vec3 in = glm::min(a, b), out = glm::max(a, b);
+        const float entry = std::max({in.x, in.y, in.z});
+        if (entry >= 0 && entry <= std::min({out.x, out.y, out.z})) {
+          nearest = std::min(nearest, entry);
+        }
+      }
+      const auto hit = Physics::CastRay(origin, way, 3, monsters);
+      ASSERT_NEAR(hit ? hit->distance : 3, nearest, 1e-3f);
+    }
+  }
+}
+
 TEST(PhysicsQueries, NoNumberUpsetsThem) {
   using Limits = std::numeric_limits<float>;
   const std::array hostile{1e-30f, 1e6f, -1e30f, Limits::infinity(), Limits::quiet_NaN()};

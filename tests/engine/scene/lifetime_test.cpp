@@ -214,6 +214,105 @@ TEST(Lifetime, DestroyingSomeLeavesTheRestInTheirOrder) {
             (std::vector<Ref<Probe>>{probes[1], probes[3], probes[4], probes[6]}));
 }
 
+// Whatever order they were destroyed in, those that go together take their leave in the order they
+// were made; one that a leaving hook destroys goes after them.
+TEST(Lifetime, ThoseThatGoTogetherLeaveInCreationOrder) {
+  TestWorld world;
+  const Ref<Probe> a = Probe::Named("a"), b = Probe::Named("b"), c = Probe::Named("c");
+  a->on["destroy"] = [&] { b->Owner().Destroy(); };
+  world.Step(kOneStep);
+  Diary::Take();
+
+  c->Owner().Destroy();
+  a->Owner().Destroy();
+  world.Step(kOneStep);
+  EXPECT_EQ(Diary::Take(),
+            "a.step b.step c.step a.update b.update c.update a.late b.late c.late "
+            "a.disable a.destroy c.disable c.destroy b.disable b.destroy");
+  EXPECT_FALSE(a || b || c);
+}
+
+// As the objects of a frame go, a hook may send a child of one of them off on its own, and give
+// it an object that was staying: the first stays and runs on, the second goes with its new parent.
+TEST(Lifetime, AnObjectMovedAsOthersGoGoesWithTheTreeItEndsIn) {
+  TestWorld world;
+  const Ref<Probe> doomed = Probe::Named("doomed");
+  const Ref<Probe> sentOff = Probe::Named("sentOff", doomed->Owner());
+  const Ref<Probe> takenIn = Probe::Named("takenIn");
+  const Ref<Probe> mover = Probe::Named("mover");
+  Probe::Named("other");
+  mover->on["destroy"] = [&] {
+    sentOff->Owner().SetParent({});
+    takenIn->Owner().SetParent(doomed->Owner());
+  };
+  world.Step(kOneStep);
+
+  doomed->Owner().Destroy();
+  mover->Owner().Destroy();
+  world.Step(kOneStep);
+  Diary::Take();
+  EXPECT_FALSE(doomed || takenIn || mover);
+  std::string running;
+  for (const Ref<Probe>& probe : FindAll<Probe>()) running += probe->Owner().Name() + " ";
+  EXPECT_EQ(running, "sentOff other ");
+
+  world.Step(kOneStep);
+  EXPECT_EQ(Diary::Take(),
+            "sentOff.step other.step sentOff.update other.update sentOff.late other.late");
+}
+
+// Many of a parent's children going at once, or a few of many.
+TEST(Lifetime, ChildrenThatGoLeaveTheirSiblingsInOrder) {
+  struct Case {
+    std::vector<int> doomed;
+    bool withGrandchildren;
+    const char* left;
+  };
+  const Case cases[] = {
+      {{9, 3, 1, 4, 3}, true, "c0 c2 c5 c6 c7 c8 c10 c11 c12 c13 c14 c15 c16 c17 c18 c19"},
+      {{3, 10}, false, "c0 c1 c2 c4 c5 c6 c7 c8 c9 c11 c12 c13 c14 c15 c16 c17 c18 c19"},
+  };
+  for (const auto& [doomed, withGrandchildren, left] : cases) {
+    SCOPED_TRACE(left);
+    TestWorld world;
+    const Ref<Object> parent = Object::Create("parent");
+    std::vector<Ref<Probe>> children;
+    for (int i = 0; i < 20; ++i) children.push_back(Probe::Named("c" + std::to_string(i), parent));
+    const Ref<Probe> underGoing = Probe::Named("g", children[4]->Owner());
+    const Ref<Probe> underStaying = Probe::Named("h", children[7]->Owner());
+    world.Step(kOneStep);
+
+    for (const int child : doomed) children[child]->Owner().Destroy();
+    if (withGrandchildren) {
+      underGoing->Owner().Destroy();  // Doomed twice over, with its parent.
+      underStaying->Owner().Destroy();
+    }
+    world.Step(kOneStep);
+    Diary::Take();
+
+    std::string names;
+    for (const auto& child : parent->Children())
+      names += (names.empty() ? "" : " ") + child->Name();
+    EXPECT_EQ(names, left);
+    std::string running;
+    for (const Ref<Probe>& probe : FindAll<Probe>()) {
+      running += (running.empty() ? "" : " ") + probe->Owner().Name();
+    }
+    EXPECT_EQ(running, withGrandchildren ? names : names + " g h");
+    EXPECT_EQ(children[7]->Owner().ChildCount(), withGrandchildren ? 0 : 1);
+    EXPECT_EQ(!underGoing, withGrandchildren);
+
+    world.Step(kOneStep);
+    std::string hooks;
+    for (const char* hook : {".step", ".update", ".late"}) {
+      for (const Ref<Probe>& probe : FindAll<Probe>()) {
+        hooks += (hooks.empty() ? "" : " ") + probe->Owner().Name() + hook;
+      }
+    }
+    EXPECT_EQ(Diary::Take(), hooks);
+  }
+}
+
 // Whether it is off the hook lists, leaving them or coming back, a destroyed component is never
 // visited again.
 TEST(Lifetime, AComponentSwitchedOffOrOnCanBeDestroyed) {
