@@ -2,6 +2,8 @@
 #include "game/battle/monsters/monster_mgr.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -190,9 +192,23 @@ void MonsterMgr::RecycleMonster(Ref<Monster> monster) {
   rRecycleList.push_back(monster);
 }
 
+// In one pass over the living, however many go: erased one by one, a frame in which a crowd falls
+// would cost the square of it. A stale handle among those recycled takes every stale one with it.
 void MonsterMgr::OnLateUpdate() {
+  if (rRecycleList.empty()) return;
+  std::unordered_set<std::int64_t> gone;
+  bool staleGo = false;
   for (const Ref<Monster>& monster : rRecycleList) {
-    std::erase(mAllMonsters, monster);
+    if (monster) {
+      gone.insert(monster->Id());
+    } else {
+      staleGo = true;
+    }
+  }
+  std::erase_if(mAllMonsters, [&](const Ref<Monster>& monster) {
+    return monster ? gone.contains(monster->Id()) : staleGo;
+  });
+  for (const Ref<Monster>& monster : rRecycleList) {
     if (monster) monster->Owner().Destroy();
   }
   rRecycleList.clear();
