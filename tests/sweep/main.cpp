@@ -86,7 +86,7 @@ int RunWorker() {
   const auto emit = [](const Finding& finding) {
     Say(Format("finding\t{0}\t{1}\t{2}", gCurrent.load(), finding.kind, finding.detail));
   };
-  Watchdog watchdog(emit);
+  Watchdog watchdog(emit, [] { Say(Format("alive\t{0}", gCurrent.load())); });
   std::string line;
   std::vector<std::pair<int, Case>> batch;
   while (std::getline(std::cin, line)) {
@@ -103,6 +103,7 @@ int RunWorker() {
       outcome.findings.push_back({"escaped", failure.what()});
     }
     for (const Finding& finding : outcome.findings) emit(finding);
+    for (const std::string& figure : outcome.figures) Say(Format("figure\t{0}\t{1}", index, figure));
     Say(Format("done\t{0}\t{1}\t{2}", index, outcome.refused ? "refused" : "accepted",
                outcome.refusal));
   }
@@ -116,6 +117,7 @@ struct Result {
   bool refused = false;
   std::string refusal;
   std::vector<Finding> findings;
+  std::vector<std::string> figures;
 };
 
 class Sweep {
@@ -270,6 +272,9 @@ class Sweep {
       current = index;
     } else if (fields[0] == "finding" && fields.size() >= 4) {
       Record(index, {fields[2], fields[3]});
+    } else if (fields[0] == "figure" && fields.size() >= 3) {
+      const std::scoped_lock lock(mMutex);
+      mResults[index].figures.push_back(fields[2]);
     } else if (fields[0] == "done" && fields.size() >= 4) {
       const std::scoped_lock lock(mMutex);
       Result& result = mResults[index];
@@ -434,6 +439,12 @@ int RunParent(const Options& options) {
       byKind[finding.kind].push_back(sweep.CaseOf(index).Name() + "  —  " + finding.detail);
       seen.insert(sweep.KnownLine(index, finding));
       unexpected += !sweep.IsKnown(index, finding);
+    }
+  }
+  std::cout << "\nMeasured:\n";
+  for (const int index : chosen) {
+    for (const std::string& figure : sweep.ResultOf(index).figures) {
+      std::cout << "  " << sweep.CaseOf(index).Name() << "  —  " << figure << "\n";
     }
   }
   std::cout << "\nRefused, by the entry's error:\n";
