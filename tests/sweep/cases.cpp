@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <regex>
 #include <set>
 #include <thread>
@@ -81,9 +82,9 @@ constexpr int kFewKeyTries = 5;      // Of which the quickest counts.
 // many; one in proportion to its size is about one.
 constexpr double kMostCostPerKey = 10;
 constexpr int kFloodWaves = 30;
-constexpr float kFloodTime = 300;      // Game seconds, at most, for every wave to come.
-constexpr float kFloodLinger = 2;      // After the last one has.
-constexpr int kFullLane = 50;          // The last frames of the battle, whose middle is the measure.
+constexpr float kFloodTime = 300;  // Game seconds, at most, for every wave to come.
+constexpr float kFloodLinger = 2;  // After the last one has.
+constexpr int kFullLane = 50;      // The last frames of the battle, whose middle is the measure.
 constexpr double kMostFrameCost = 10;  // Times that middle, for any frame of the flood or its end.
 constexpr double kFastFrame = 0.05;    // Seconds: a frame this quick is never slow.
 
@@ -106,6 +107,7 @@ struct Watch {
   std::atomic<const char*> what{""};
   // A heavy case judges its own steps, by how they compare, and is only watched for a freeze.
   std::atomic<double> slowStep{Watchdog::kSlowStep};
+  std::atomic<long> mostMemory{Watchdog::kMostMemory};
   std::function<void(const Finding&)> emit;
   std::function<void()> alive;
 };
@@ -179,11 +181,18 @@ class SceneNotUp : public Error {
   std::vector<std::string> errors;
 };
 
-// While it lives, no step of the case is slow but one that freezes.
+// While it lives, no step of the case is slow but one that freezes, and the case may hold as much
+// as a lane of 30,000 monsters takes under the sanitizers.
 class Heavy {
  public:
-  Heavy() { gWatch.slowStep = Watchdog::kFreeze; }
-  ~Heavy() { gWatch.slowStep = Watchdog::kSlowStep; }
+  Heavy() {
+    gWatch.slowStep = std::numeric_limits<double>::infinity();
+    gWatch.mostMemory = Watchdog::kMostHeavyMemory;
+  }
+  ~Heavy() {
+    gWatch.slowStep = Watchdog::kSlowStep;
+    gWatch.mostMemory = Watchdog::kMostMemory;
+  }
 };
 
 double Seconds(std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) * 1e-9; }
@@ -627,8 +636,8 @@ void AddHeavyCases(std::vector<Case>& cases) {
       cases.push_back({Mode::Edit, "table", path, std::string(rows->name), "/0", kManyKeys});
     }
   }
-  cases.push_back({Mode::Edit, "flood", MonsterCreateExcelData::PathOf(1), "MonsterCreateInfos", "",
-                   kFlooded});
+  cases.push_back(
+      {Mode::Edit, "flood", MonsterCreateExcelData::PathOf(1), "MonsterCreateInfos", "", kFlooded});
 }
 
 const ComponentType* ComponentTypeNamed(std::string_view name) {
@@ -953,11 +962,10 @@ void JudgeTyped(const Case& c, Workbench::Draft& draft, const std::vector<std::s
   const std::string text = TypedText(c);
   const std::optional<double> meant = NumberIn(text);
   const std::vector<std::string> steps = Split(c.path, '/');
-  const auto field = std::ranges::find_if(steps.rbegin(), steps.rend(), [](const std::string& step) {
-    return !step.empty() && !ParseInt(step);
-  });
-  const std::string name =
-      field == steps.rend() ? Format("{0}.{1}", c.subject, c.setting) : *field;
+  const auto field = std::ranges::find_if(
+      steps.rbegin(), steps.rend(),
+      [](const std::string& step) { return !step.empty() && !ParseInt(step); });
+  const std::string name = field == steps.rend() ? Format("{0}.{1}", c.subject, c.setting) : *field;
   if (!refusals.empty()) {
     const std::string& error = refusals.front();
     const auto limit = error.rfind("cannot be ");
@@ -1007,11 +1015,10 @@ void RunEveryCommand(TestWorld& world, Workbench::Draft& draft, std::set<std::st
   }
 }
 
-
 // ---- The screens, opened and pressed after an accepted case as a player would.
 
-constexpr float kTapWait = 1;     // Seconds of game time for a button to come within reach.
-constexpr float kHomeTime = 10;   // For the battle's way home, its end screen's wait included.
+constexpr float kTapWait = 1;      // Seconds of game time for a button to come within reach.
+constexpr float kHomeTime = 10;    // For the battle's way home, its end screen's wait included.
 constexpr int kRich = 10'000'000;  // Coins and diamonds, so that every price can be paid.
 
 constexpr int kMostUpgrades = 30;  // Presses of a hero's upgrade, past the top of every table.
@@ -1067,8 +1074,8 @@ class Tour {
         Press(kPauseButton);
         Press("GamingPanel/PauseGamePage/ContinueBtn");
       }
-      for (const char* way : {"GameCompletePanel/ContinueBtn", "GameFailPanel/RetryBtn",
-                              kHomeButton, kPauseButton}) {
+      for (const char* way :
+           {"GameCompletePanel/ContinueBtn", "GameFailPanel/RetryBtn", kHomeButton, kPauseButton}) {
         if (Tappable(way)) {
           Press(way);
           break;
@@ -1194,9 +1201,10 @@ std::string Case::Name() const {
     return Format("{0} template {1}{2}{3} {4} left out{5}", ModeName(mode), subject,
                   path.empty() ? "" : kPathStep, path, setting, who);
   }
-  const std::string change = value == kLeftOut              ? " left out"
-                             : value.starts_with(kTypedMark) ? " " + value
-                             : " = " + (value == kNone ? std::string("none") : value);
+  const std::string change = value == kLeftOut ? " left out"
+                             : value.starts_with(kTypedMark)
+                                 ? " " + value
+                                 : " = " + (value == kNone ? std::string("none") : value);
   return Format("{0} {1} {2}.{3}{4}{5}{6}", ModeName(mode), where, subject, setting, path, change,
                 who);
 }
@@ -1286,21 +1294,20 @@ Played PlayFlood(TestWorld& world, const Emit& find, const Note& note,
     home = IsShown("MainPanel") && GameMgr::Instance() &&
            GameMgr::Instance()->CurStatus() == EGameStatus::None;
     const char* press = nullptr;
-    for (const char* button : {"GameCompletePanel/ContinueBtn", "GameFailPanel/RetryBtn",
-                               kHomeButton, kPauseButton}) {
+    for (const char* button :
+         {"GameCompletePanel/ContinueBtn", "GameFailPanel/RetryBtn", kHomeButton, kPauseButton}) {
       if (!press && IsShown(button) && CanTap(ObjectAt(button))) press = button;
     }
-    const bool went = press ? timed(Format("the press on {0}", press),
-                                    [&] { TapOn(world, press); })
+    const bool went = press ? timed(Format("the press on {0}", press), [&] { TapOn(world, press); })
                             : timed("a frame on the way home", [&] { world.Step(); });
     if (!went) return {};
   }
-  note(Format("flooded battle: {0} monsters at most, {1} of {2} s of play ({3}), {4} frames; a "
-              "frame with the lane full {5} ms, the worst {6} ms ({7}); {8}",
-              most, RoundToInt(time), RoundToInt(kFloodTime),
-              allCame >= 0 ? "every wave came" : "not every wave came", battleFrames,
-              RoundToInt(middle * 1000), RoundToInt(worst * 1000), worstWas,
-              home ? "home" : "not home"));
+  note(Format(
+      "flooded battle: {0} monsters at most, {1} of {2} s of play ({3}), {4} frames; a "
+      "frame with the lane full {5} ms, the worst {6} ms ({7}); {8}",
+      most, RoundToInt(time), RoundToInt(kFloodTime),
+      allCame >= 0 ? "every wave came" : "not every wave came", battleFrames,
+      RoundToInt(middle * 1000), RoundToInt(worst * 1000), worstWas, home ? "home" : "not home"));
   if (worst > kFastFrame && worst > kMostFrameCost * middle) {
     find("slow", Format("{0} took {1} ms, where a frame with the lane full takes {2} ms", worstWas,
                         RoundToInt(worst * 1000), RoundToInt(middle * 1000)));
@@ -1385,7 +1392,7 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
   const bool started = std::ranges::none_of(
       outcome.findings, [](const Finding& finding) { return finding.kind == "start"; });
   const Played played = c.where == "flood" ? PlayFlood(*world, find, note, errors)
-                                            : Play(*world, kPlay, watch, find, errors);
+                                           : Play(*world, kPlay, watch, find, errors);
 
   for (std::string& error : world->TakeErrors()) errors.push_back(std::move(error));
   // A row that was taken must be played whole: the spawner says so when it leaves out part of one.
@@ -1451,7 +1458,7 @@ Watchdog::Watchdog(std::function<void(const Finding&)> emit, std::function<void(
         gWatch.alive();
       }
       const long resident = ResidentBytes();
-      if (resident > kMostMemory) {
+      if (resident > gWatch.mostMemory) {
         gWatch.emit({"memory", Format("{0} MB resident", resident >> 20)});
         _exit(3);
       }

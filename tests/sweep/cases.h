@@ -25,6 +25,7 @@ struct Case {
   Workbench::Mode mode = Workbench::Mode::Edit;
   // "scene" while editing, "menus" or "battle" while playing, or "table", which while playing is
   // changed a second into the battle. "template" is a template's file, written while editing.
+  // "flood", while editing, floods the first level's waves in the wave table that is the subject.
   std::string where;
   // A component's class, of which the first live one is changed, a table, or a template.
   std::string subject;
@@ -45,6 +46,8 @@ struct Case {
   // HeroInfoList/2/HpArray left out (hero 2)".
   std::string Name() const;
   bool IsBaseline() const { return setting.empty(); }
+  // Minutes long under the sanitizers: a commit's share leaves it to the full run.
+  bool IsLong() const { return where == "flood"; }
 };
 
 inline constexpr char kLeftOut[] = "<left out>";
@@ -82,7 +85,8 @@ class Watchdog {
  public:
   static constexpr double kSlowStep = 1;  // In seconds of the main thread's processor time.
   static constexpr double kFreeze = 20;
-  static constexpr long kMostMemory = 1L << 30;  // In bytes.
+  static constexpr long kMostMemory = 1L << 30;       // In bytes.
+  static constexpr long kMostHeavyMemory = 3L << 30;  // For a heavy case.
 
   Watchdog(std::function<void(const Finding&)> emit, std::function<void()> alive = {});
   ~Watchdog();
