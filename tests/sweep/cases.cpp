@@ -85,8 +85,11 @@ constexpr int kFloodWaves = 30;
 constexpr float kFloodTime = 300;  // Game seconds, at most, for every wave to come.
 constexpr float kFloodLinger = 2;  // After the last one has.
 constexpr int kFullLane = 50;      // The last frames of the battle, whose middle is the measure.
-constexpr double kMostFrameCost = 10;  // Times that middle, for any frame of the flood or its end.
-constexpr double kFastFrame = 0.05;    // Seconds: a frame this quick is never slow.
+// Times that middle, for any frame of the flood or its end. Taking down a monster costs a few of
+// its steps, but a frame that takes down the lane in time that grows with the square of its
+// monsters costs a hundred times more.
+constexpr double kMostFrameCost = 30;
+constexpr double kFastFrame = 0.05;  // Seconds: a frame this quick is never slow.
 
 constexpr char kBattleScreen[] = "GamingPanel";
 constexpr char kPathStep[] = " > ";                  // Between the keys that lead into a template.

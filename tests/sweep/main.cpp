@@ -35,7 +35,7 @@
 // the battle leaves out part of a row, and when a typed number is taken as another or refused
 // other than with one error that names the setting and the text. A heavy case is not held to 1 s:
 // its many keys may cost at most 10 times as much per key as the few, and no frame of the flood or
-// of its way home may cost 10 times what a frame with the lane full does. What they measured is
+// of its way home may cost 30 times what a frame with the lane full does. What they measured is
 // printed, as figures. A refused change is no finding: the battle after it must be sound all the
 // same, and no command runs after it, nor are the screens pressed.
 //
