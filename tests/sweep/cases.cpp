@@ -92,6 +92,7 @@ constexpr double kMostFrameCost = 30;
 constexpr double kFastFrame = 0.05;  // Seconds: a frame this quick is never slow.
 
 constexpr char kBattleScreen[] = "GamingPanel";
+constexpr char kRollButton[] = "ChoosePanel/Choose/RollBtn";
 constexpr char kPathStep[] = " > ";                  // Between the keys that lead into a template.
 constexpr const char* kSceneFolders[] = {"Scenes"};  // Templates too, beside the workbench's.
 
@@ -299,6 +300,12 @@ void Aim(Tactics& tactics) {
 void Choose(TestWorld& world, Tactics& tactics) {
   try {
     if (Input::Current().PointerHeld()) world.Release();
+    // The reroll first, as a player tries it: without the coins for it, its grey cover takes the
+    // tap.
+    if (IsShown(kRollButton)) {
+      TimedStep timed("frame");
+      world.Tap(ScreenPointOf(ObjectAt(kRollButton)));
+    }
     std::vector<Ref<ChooseObj>> cards =
         ObjectAt("ChoosePanel/Choose/ChooseGroup").GetAllInChildren<ChooseObj>();
     std::erase_if(cards, [](const Ref<ChooseObj>& card) {
@@ -1069,7 +1076,7 @@ class Tour {
         return true;
       }
       if (IsShown("ChoosePanel") && !std::exchange(choiceSeen, true)) {
-        Press("ChoosePanel/Choose/RollBtn");
+        Press(kRollButton);
         if (!PressAnOffer()) Guard(GameMgr::Instance().Get(), [] { BattleWorld::CloseChoice(); });
       } else if (IsShown(kPauseButton) && !IsShown("ChoosePanel") &&
                  !std::exchange(hudSeen, true)) {
@@ -1415,7 +1422,9 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
   }
   std::set<std::string> raised;
   for (const std::string& error : errors) {
-    if (IsRaised(error) && raised.insert(error).second) find("raised", error);
+    if (IsRaised(error) && raised.insert(error).second) {
+      find(error.starts_with("Button on ") ? "button" : "raised", error);
+    }
   }
   // A battle may stand still for what it says once is missing, but not while it fails again and
   // again, nor without a word.
