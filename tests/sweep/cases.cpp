@@ -1204,6 +1204,10 @@ Case Case::FromLine(std::string_view line) {
           Setup::FromText(fields[6])};
 }
 
+bool Case::IsHeavy() const {
+  return value == kPastTheCaps || value == kManyKeys || value == kFlooded;
+}
+
 std::string Case::Name() const {
   const std::string who = setup == Setup{} ? "" : Format(" ({0})", setup.Text());
   if (IsBaseline()) return Format("{0} {1}, unchanged{2}", ModeName(mode), where, who);
@@ -1331,10 +1335,6 @@ std::string Reported(std::string detail) {
   return std::regex_replace(detail, kScratch, "");
 }
 
-bool IsHeavy(const Case& c) {
-  return c.value == kPastTheCaps || c.value == kManyKeys || c.value == kFlooded;
-}
-
 Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) {
   Outcome outcome;
   const Emit find = [&](std::string kind, std::string detail) {
@@ -1343,7 +1343,7 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
   };
   const Note note = [&](std::string figure) { outcome.figures.push_back(std::move(figure)); };
   std::optional<Heavy> heavy;
-  if (IsHeavy(c)) heavy.emplace();
+  if (c.IsHeavy()) heavy.emplace();
   BattleWatch watch(find);
   Workbench::Draft draft;
   std::unique_ptr<TestWorld> world = Open(draft, c.mode, c.setup);

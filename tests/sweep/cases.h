@@ -46,6 +46,9 @@ struct Case {
   // HeroInfoList/2/HpArray left out (hero 2)".
   std::string Name() const;
   bool IsBaseline() const { return setting.empty(); }
+  // Past what the reader takes, or of great size: it is judged by how its steps compare, and may
+  // hold more memory than another case.
+  bool IsHeavy() const;
   // Minutes long under the sanitizers: a commit's share leaves it to the full run.
   bool IsLong() const { return where == "flood"; }
 };

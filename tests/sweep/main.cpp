@@ -168,9 +168,14 @@ class Sweep {
       std::vector<int> batch;
       {
         const std::scoped_lock lock(mMutex);
+        // A heavy case has a worker to itself, since the memory that it took stays with the
+        // worker after it.
         while (!mQueue.empty() && Count(batch) < kBatch) {
+          const bool heavy = mCases[mQueue.front()].IsHeavy();
+          if (heavy && !batch.empty()) break;
           batch.push_back(mQueue.front());
           mQueue.pop_front();
+          if (heavy) break;
         }
       }
       if (batch.empty()) return;
