@@ -1044,8 +1044,9 @@ constexpr const char* kMenuButtons[] = {
 // Presses the buttons of the screens in turn, and finds an error that gets out of one.
 class Tour {
  public:
-  Tour(TestWorld& world, std::set<std::string>& raised, const Emit& find)
-      : mWorld(world), mRaised(raised), mFind(find) {}
+  // `hero` is the one whose row the case is about, who is taken to the top of its table.
+  Tour(TestWorld& world, int hero, std::set<std::string>& raised, const Emit& find)
+      : mWorld(world), mHero(hero), mRaised(raised), mFind(find) {}
 
   void Run() {
     if (!GoHome()) return;
@@ -1112,15 +1113,16 @@ class Tour {
     return false;
   }
 
-  // The hero's card, then every button of the page that it opens, the upgrade until the hero is
-  // at the top of its table, and back.
+  // The hero's card, then every button of the page that it opens, and back. The case's own hero is
+  // upgraded until it is at the top of its table: every store write is synced, and the other
+  // heroes' levels read what a baseline reads.
   void ShowHero(int hero) {
     if (!Press(Card(hero))) return;
     for (const char* button : kHeroPageButtons) {
       Press(OnInfoPage(button));
       if (std::string_view(button).starts_with("SpecialSkill")) Press("HeroPanel/角色属性页");
     }
-    for (int press = 0; press < kMostUpgrades; ++press) {
+    for (int press = 0; hero == mHero && press < kMostUpgrades; ++press) {
       const int level = GameData::GetHeroLevel(hero);
       if (!Press(OnInfoPage("UpgradeBtn")) || GameData::GetHeroLevel(hero) == level) break;
     }
@@ -1156,6 +1158,7 @@ class Tour {
   }
 
   TestWorld& mWorld;
+  int mHero;
   std::set<std::string>& mRaised;
   const Emit& mFind;
 };
@@ -1441,7 +1444,7 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
   }
   if (!outcome.refused) {
     RunEveryCommand(*world, draft, raised, find);
-    Tour(*world, raised, find).Run();
+    Tour(*world, c.setup.hero, raised, find).Run();
   }
   world.reset();
   return outcome;
