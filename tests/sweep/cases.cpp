@@ -1113,9 +1113,9 @@ class Tour {
     return false;
   }
 
-  // The hero's card, then every button of the page that it opens, and back. The case's own hero is
-  // upgraded until it is at the top of its table: every store write is synced, and the other
-  // heroes' levels read what a baseline reads.
+  // The hero's card, then every button of the page that it opens, and back. Only the case's own
+  // hero is upgraded on to the top of its table, since every store write is synced: a change of
+  // another hero's row is played with that hero.
   void ShowHero(int hero) {
     if (!Press(Card(hero))) return;
     for (const char* button : kHeroPageButtons) {
