@@ -64,7 +64,7 @@ std::vector<Case> ListCases();
 // What the sweep reports, as it is found.
 struct Finding {
   // "slow", "memory", "raised", "still", "sanitizer", "crash", "freeze", "hero", "start",
-  // "command", "unfought", "button", "typed", "reopen"...
+  // "command", "unfought", "button", "typed", "reopen", "leftout"...
   std::string kind;
   std::string detail;
 };

@@ -16,8 +16,8 @@
 // that a wave falls and a choice comes; then every command of the workbench runs, each followed by
 // a frame; then the player goes home by the battle's buttons, pressing the choice's and the battle
 // screen's on the way, and with coins and diamonds enough for every price presses every button of
-// the main screen, of each hero's page, the upgrade until the hero is at the top of its table, and
-// of the talents.
+// the main screen, of each hero's page and of the talents, and the upgrade of the case's own hero
+// until it is at the top of its table. At each choice in the play, the reroll is tried first.
 //
 // A few heavy cases come once each: each table's rows copied past what the reader takes of a file;
 // a row typed as text with 100,000 keys, whose cost per key is measured against a row of 1,000;
