@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <regex>
 #include <set>
 #include <thread>
@@ -24,11 +27,13 @@
 #include "game/battle/monsters/monster_mgr.h"
 #include "game/screens/choice/choice_items.h"
 #include "game/screens/guide/tutorial.h"
+#include "game/screens/heroes/hero_items.h"
 #include "game/services/game_data.h"
 #include "game/services/tables/hero_table.h"
 #include "game/services/tables/talent_table.h"
 #include "game/services/tables/wave_table.h"
 #include "support/game/battle_world.h"
+#include "support/game/menu_paths.h"
 #include "support/game/on_screen.h"
 #include "support/game/tactics.h"
 #include "support/game/way_out.h"
@@ -47,8 +52,12 @@ using Workbench::Mode;
 constexpr const char* kInts[] = {"0",           "-1",         "2147483647",
                                  "-2147483648", "2147483648", "-2147483649"};
 constexpr const char* kFloats[] = {"0", "-1", "2147483648", "-2147483648", "1e30", "-1e30"};
+// What a designer's fingers could type into a number's box, which goes as it stands to the reader
+// that a content file's value goes to.
+constexpr const char* kTyped[] = {"2.5", "1e2", "7x", "abc", "99999999999", "1e400", "nan"};
 constexpr char kEmptyText[] = "\"\"";
 constexpr char kEmptyList[] = "[]";
+constexpr char kCutShort[] = "<without its last entry>";  // Of a list of two entries or more.
 constexpr char kNone[] = "~";
 
 constexpr std::uint64_t kSeed = 7;
@@ -59,7 +68,31 @@ constexpr float kStill = 5;    // Of a battle in which nothing happens, at the e
 constexpr float kLooking = 1;  // Before an offer is taken, while the choice comes in.
 constexpr float kFrame = HeadlessHost::kFrame;
 
+// The heavy cases, one of each kind, so that CI's share holds one only now and then.
+constexpr char kPastTheCaps[] = "<rows past the reader's caps>";
+constexpr char kManyKeys[] = "<a row of 100000 keys>";
+constexpr char kFlooded[] = "<30 waves of 1000 monsters that cannot fall, at the fastest rows>";
+// Twice the nodes that the reader takes of one text, so that the case stays past its cap if that
+// moves a little.
+constexpr int kPastTheReader = 400'000;
+constexpr int kManyKeyCount = 100'000;
+constexpr int kFewKeyCount = 1'000;  // What the many keys' cost is measured against, per key.
+constexpr int kFewKeyTries = 5;      // Of which the quickest counts.
+// A cost that grows with the square of its size is a hundred times this from the few keys to the
+// many; one in proportion to its size is about one.
+constexpr double kMostCostPerKey = 10;
+constexpr int kFloodWaves = 30;
+constexpr float kFloodTime = 300;  // Game seconds, at most, for every wave to come.
+constexpr float kFloodLinger = 2;  // After the last one has.
+constexpr int kFullLane = 50;      // The last frames of the battle, whose middle is the measure.
+// Times that middle, for any frame of the flood or its end. Taking down a monster costs a few of
+// its steps, but a frame that takes down the lane in time that grows with the square of its
+// monsters costs a hundred times more.
+constexpr double kMostFrameCost = 30;
+constexpr double kFastFrame = 0.05;  // Seconds: a frame this quick is never slow.
+
 constexpr char kBattleScreen[] = "GamingPanel";
+constexpr char kRollButton[] = "ChoosePanel/Choose/RollBtn";
 constexpr char kPathStep[] = " > ";                  // Between the keys that lead into a template.
 constexpr const char* kSceneFolders[] = {"Scenes"};  // Templates too, beside the workbench's.
 
@@ -74,8 +107,13 @@ Node ValueOf(const std::string& yaml) {
 struct Watch {
   clockid_t clock = CLOCK_THREAD_CPUTIME_ID;  // The main thread's, once there is a watchdog.
   std::atomic<std::int64_t> stepStart{0};     // In nanoseconds of that clock; 0 between steps.
+  std::atomic<std::int64_t> steps{0};         // Begun so far, so that a long case shows life.
   std::atomic<const char*> what{""};
+  // A heavy case judges its own steps, by how they compare, and is only watched for a freeze.
+  std::atomic<double> slowStep{Watchdog::kSlowStep};
+  std::atomic<long> mostMemory{Watchdog::kMostMemory};
   std::function<void(const Finding&)> emit;
+  std::function<void()> alive;
 };
 Watch gWatch;
 
@@ -102,6 +140,7 @@ class TimedStep {
   explicit TimedStep(const char* what) {
     gWatch.what = what;
     gWatch.stepStart = Now();
+    ++gWatch.steps;
   }
   ~TimedStep() { gWatch.stepStart = 0; }
 };
@@ -145,6 +184,22 @@ class SceneNotUp : public Error {
 
   std::vector<std::string> errors;
 };
+
+// While it lives, no step of the case is slow but one that freezes, and the case may hold as much
+// as a lane of 30,000 monsters takes under the sanitizers.
+class Heavy {
+ public:
+  Heavy() {
+    gWatch.slowStep = std::numeric_limits<double>::infinity();
+    gWatch.mostMemory = Watchdog::kMostHeavyMemory;
+  }
+  ~Heavy() {
+    gWatch.slowStep = Watchdog::kSlowStep;
+    gWatch.mostMemory = Watchdog::kMostMemory;
+  }
+};
+
+double Seconds(std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) * 1e-9; }
 
 std::unique_ptr<TestWorld> Open(Workbench::Draft& draft, Mode mode, const Setup& who = {}) {
   WorldSetup setup = draft.Begin(mode);
@@ -245,6 +300,12 @@ void Aim(Tactics& tactics) {
 void Choose(TestWorld& world, Tactics& tactics) {
   try {
     if (Input::Current().PointerHeld()) world.Release();
+    // The reroll first, as a player tries it: without the coins for it, its grey cover takes the
+    // tap.
+    if (IsShown(kRollButton)) {
+      TimedStep timed("frame");
+      world.Tap(ScreenPointOf(ObjectAt(kRollButton)));
+    }
     std::vector<Ref<ChooseObj>> cards =
         ObjectAt("ChoosePanel/Choose/ChooseGroup").GetAllInChildren<ChooseObj>();
     std::erase_if(cards, [](const Ref<ChooseObj>& card) {
@@ -427,33 +488,42 @@ std::vector<std::string> TablePaths(const Workbench::DataAssetKind& kind) {
 using Add = std::function<void(const std::string& path, const char* value)>;
 
 // Each value to try in `value`, a setting of `type`, and in what it holds. Of a list, the first
-// item stands for the rest.
-void AddValues(const ValueType& type, const Node& value, const std::string& path, const Add& add) {
+// item stands for the rest. `typed` asks for the texts typed into a number's box instead, into each
+// whole or real number that a box of its own shows.
+void AddValues(const ValueType& type, const Node& value, const std::string& path, const Add& add,
+               bool typed = false) {
   using Kind = ValueType::Kind;
+  if (typed && (type.kind == Kind::Int || type.kind == Kind::Float)) {
+    for (const char* text : kTyped) add(path, (kTypedMark + std::string(text)).c_str());
+    return;
+  }
   switch (type.kind) {
     case Kind::Int:
       for (const char* number : kInts) add(path, number);
       return;
     case Kind::Float:
     case Kind::Vector:  // One number stands for every axis.
-      for (const char* number : kFloats) add(path, number);
+      if (!typed) {
+        for (const char* number : kFloats) add(path, number);
+      }
       return;
     case Kind::Text:
-      if (!value.text.empty()) add(path, kEmptyText);
+      if (!typed && !value.text.empty()) add(path, kEmptyText);
       return;
     case Kind::List:
       if (value.children.empty()) return;
-      add(path, kEmptyList);
-      AddValues(*type.element, value.children.front(), path + "/0", add);
+      if (!typed) add(path, kEmptyList);
+      if (!typed && value.children.size() >= 2) add(path, kCutShort);
+      AddValues(*type.element, value.children.front(), path + "/0", add, typed);
       return;
     case Kind::Record:
       for (const Setting& field : type.fields->settings) {
         const Node* inner = value.Find(field.name);
-        if (inner) AddValues(*field.type, *inner, path + "/" + std::string(field.name), add);
+        if (inner) AddValues(*field.type, *inner, path + "/" + std::string(field.name), add, typed);
       }
       return;
     case Kind::Other:  // A reference, a resource, or a value with a form of its own.
-      if (!value.IsNone()) add(path, kNone);
+      if (!typed && !value.IsNone()) add(path, kNone);
       return;
     case Kind::Bool:
     case Kind::Color:
@@ -469,7 +539,7 @@ using Rows = std::function<std::optional<Setup>(int index, const Node& row)>;
 // `rows` takes, played by whom it names, and each field of the row left out, as a row given as text
 // without it.
 void AddSettingCases(Workbench::Subject& subject, const Case& base, const Rows& rows,
-                     std::vector<Case>& cases) {
+                     std::vector<Case>& cases, bool typed = false) {
   for (const Setting& setting : subject.description.settings) {
     const auto adder = [&](const Setup& who) -> Add {
       return [&, who](const std::string& path, const char* value) {
@@ -483,18 +553,18 @@ void AddSettingCases(Workbench::Subject& subject, const Case& base, const Rows& 
     };
     const Node value = subject.Read(setting);
     if (!rows || setting.type->kind != ValueType::Kind::List) {
-      AddValues(*setting.type, value, "", adder(base.setup));
+      AddValues(*setting.type, value, "", adder(base.setup), typed);
       continue;
     }
-    if (!value.children.empty()) adder(base.setup)("", kEmptyList);
+    if (!typed && !value.children.empty()) adder(base.setup)("", kEmptyList);
     const ValueType& row = *setting.type->element;
     for (int i = 0; i < Count(value.children); ++i) {
       const std::optional<Setup> who = rows(i, value.children[i]);
       if (!who) continue;
       const std::string path = "/" + ToText(i);
       const Add add = adder(*who);
-      AddValues(row, value.children[i], path, add);
-      if (row.kind != ValueType::Kind::Record) continue;
+      AddValues(row, value.children[i], path, add, typed);
+      if (typed || row.kind != ValueType::Kind::Record) continue;
       for (const Setting& field : row.fields->settings) {
         if (value.children[i].Find(field.name)) add(path + "/" + std::string(field.name), kLeftOut);
       }
@@ -507,6 +577,7 @@ void AddComponentCases(Workbench::Draft& draft, Mode mode, const std::string& wh
   for (const std::string& type : LiveTypes()) {
     Workbench::ComponentSubject subject(*FindLive(type), draft);
     AddSettingCases(subject, {mode, where, type}, {}, cases);
+    AddSettingCases(subject, {mode, where, type}, {}, cases, true);
   }
 }
 
@@ -540,9 +611,43 @@ void AddTableCases(Workbench::Draft& draft, std::vector<Case>& cases) {
       Workbench::AssetSubject subject(kind, path, draft);
       for (const Mode mode : {Mode::Edit, Mode::Play}) {
         AddSettingCases(subject, {mode, "table", path}, RowsOf(kind, mode), cases);
+        // A typed number reads the same in every row: the first row of the first table stands
+        // for the rest.
+        if (path != TablePaths(kind).front()) continue;
+        const Rows rows = RowsOf(kind, mode);
+        const Rows first = [&rows](int index, const Node& row) -> std::optional<Setup> {
+          return index == 0 ? rows(index, row) : std::nullopt;
+        };
+        AddSettingCases(subject, {mode, "table", path}, first, cases, true);
       }
     }
   }
+}
+
+// The table's list of rows.
+const Setting* RowsSetting(const Description& description) {
+  for (const Setting& setting : description.settings) {
+    if (setting.type->kind == ValueType::Kind::List && setting.type->element->fields) {
+      return &setting;
+    }
+  }
+  return nullptr;
+}
+
+// Of each table, its rows copied past what the reader takes; one row typed with a great many keys;
+// and a level's waves flooded to every limit, played until the last has come, and then home.
+void AddHeavyCases(std::vector<Case>& cases) {
+  for (const Workbench::DataAssetKind& kind : Workbench::DataAssetKinds()) {
+    const Setting* rows = RowsSetting(kind.description);
+    if (!rows) continue;
+    const std::string path = TablePaths(kind).front();
+    cases.push_back({Mode::Edit, "table", path, std::string(rows->name), "", kPastTheCaps});
+    if (&kind == &Workbench::DataAssetKinds().front()) {
+      cases.push_back({Mode::Edit, "table", path, std::string(rows->name), "/0", kManyKeys});
+    }
+  }
+  cases.push_back(
+      {Mode::Edit, "flood", MonsterCreateExcelData::PathOf(1), "MonsterCreateInfos", "", kFlooded});
 }
 
 const ComponentType* ComponentTypeNamed(std::string_view name) {
@@ -658,24 +763,180 @@ void EnterTemplate(const Case& c, Workbench::Draft& draft) {
   draft.KeepAsset(c.subject, text);
 }
 
-// Makes the change as the inspector does: the setting's whole value, with one part replaced or
-// left out.
-void Enter(const Case& c, Workbench::Draft& draft) {
-  if (c.where == "template") return EnterTemplate(c, draft);
-  std::unique_ptr<Workbench::Subject> subject;
-  if (c.where == "table") {
+bool IsTyped(const Case& c) { return c.value.starts_with(kTypedMark); }
+std::string TypedText(const Case& c) { return c.value.substr(std::string_view(kTypedMark).size()); }
+
+std::unique_ptr<Workbench::Subject> SubjectOf(const Case& c, Workbench::Draft& draft) {
+  if (c.where == "table" || c.where == "flood") {
     const Workbench::DataAssetKind* kind = Workbench::DataAssetKindOf(c.subject);
     if (!kind) throw Error(Format("No table holds {0}", c.subject));
-    subject = std::make_unique<Workbench::AssetSubject>(*kind, c.subject, draft);
-  } else {
-    Component* component = FindLive(c.subject);
-    if (!component) throw Error(Format("There is no {0} now", c.subject));
-    subject = std::make_unique<Workbench::ComponentSubject>(*component, draft);
+    return std::make_unique<Workbench::AssetSubject>(*kind, c.subject, draft);
   }
-  const Setting* setting = subject->description.FindSetting(c.setting);
+  Component* component = FindLive(c.subject);
+  if (!component) throw Error(Format("There is no {0} now", c.subject));
+  return std::make_unique<Workbench::ComponentSubject>(*component, draft);
+}
+
+const Setting& SettingOf(const Case& c, const Workbench::Subject& subject) {
+  const Setting* setting = subject.description.FindSetting(c.setting);
   if (!setting) throw Error(Format("{0} has no setting {1}", c.subject, c.setting));
+  return *setting;
+}
+
+using Note = std::function<void(std::string figure)>;
+
+// The nodes that the reader makes of it: a map's keys are nodes too.
+int NodesIn(const Node& node) {
+  int nodes = 1;
+  for (const Node& child : node.children) nodes += NodesIn(child) + (node.IsMap() ? 1 : 0);
+  return nodes;
+}
+
+// The row's text with keys added, until it holds `keys`, as a designer could paste it.
+std::string RowWithKeys(const Node& row, int keys) {
+  Node many = row;
+  for (int key = Count(many.children); key < keys; ++key) {
+    many.Add(Format("Key{0}", key), Node::Scalar("0"));
+  }
+  return many.ToYaml();
+}
+
+// Reads the text as the inspector reads a row typed as text: what it cannot read is logged, naming
+// the setting. Answers the processor time it took, and the row, if it was read.
+std::pair<double, std::optional<Node>> ReadTyped(const std::string& text, const std::string& name) {
+  std::optional<Node> row;
+  const std::int64_t start = Now();
+  {
+    TimedStep timed("read");
+    Guard(nullptr, [&] { row = Node::Parse(text, name); });
+  }
+  return {Seconds(Now() - start), std::move(row)};
+}
+
+// The row of many keys must cost, per key, about what a row of a few costs.
+std::optional<Node> ReadManyKeys(const Case& c, const Node& row, const Emit& find,
+                                 const Note& note) {
+  const std::string name = Format("{0}.{1}", c.subject, c.setting);
+  double few = 0;
+  for (int tries = 0; tries < kFewKeyTries; ++tries) {
+    const double seconds = ReadTyped(RowWithKeys(row, kFewKeyCount), name).first;
+    few = tries == 0 ? seconds : std::min(few, seconds);
+  }
+  const std::string text = RowWithKeys(row, kManyKeyCount);
+  auto [many, read] = ReadTyped(text, name);
+  const double ratio = (many / kManyKeyCount) / std::max(few / kFewKeyCount, 1e-12);
+  note(Format("a row of {0} keys ({1} KB) read in {2} ms, {3} times the cost per key of {4} keys",
+              kManyKeyCount, text.size() >> 10, RoundToInt(many * 1000), RoundToInt(ratio),
+              kFewKeyCount));
+  if (ratio > kMostCostPerKey) {
+    find("slow", Format("a row of {0} keys cost {1} times as much per key as one of {2}",
+                        kManyKeyCount, RoundToInt(ratio), kFewKeyCount));
+  }
+  return read;
+}
+
+const Setting& SettingNamed(const Workbench::Subject& subject, std::string_view name) {
+  const Setting* setting = subject.description.FindSetting(name);
+  if (!setting) throw Error(Format("{0} has no setting {1}", subject.description.name, name));
+  return *setting;
+}
+
+const Setting::Bounds& LimitsOf(const Description& description, std::string_view name) {
+  const Setting* setting = description.FindSetting(name);
+  if (!setting || !setting->limits) throw Error(Format("{0} has no limits", name));
+  return *setting->limits;
+}
+
+// The first hero with the most health and armour, so that the lane fills before it falls.
+void EnterSturdyHero(Workbench::Draft& draft) {
+  const Workbench::DataAssetKind* kind = Workbench::DataAssetKindOf(HeroInfoExcelData::kPath);
+  if (!kind) throw Error(Format("No table holds {0}", HeroInfoExcelData::kPath));
+  Workbench::AssetSubject heroes(*kind, HeroInfoExcelData::kPath, draft);
+  const Setting* rows = RowsSetting(heroes.description);
+  if (!rows) throw Error(Format("{0} has no rows", HeroInfoExcelData::kPath));
+  Node value = heroes.Read(*rows);
+  if (value.children.empty()) throw Error(Format("{0} has no heroes", HeroInfoExcelData::kPath));
+  for (const char* stat : {"HpArray", "ArmorArray"}) {
+    Node* levels = EntryOf(value.children.front(), stat);
+    if (!levels) throw Error(Format("The first hero has no {0}", stat));
+    const std::string most = ToText(LimitsOf(*rows->type->element->fields, stat).max);
+    for (Node& level : levels->children) level.text = most;
+  }
+  heroes.Change(*rows, value);
+}
+
+// The fastest rows that the spawner takes, and the first level's waves all alike: as many monsters
+// as a wave may send, with the most health, no attack and no wait, of the first level's first id.
+void EnterFlood(const Case& c, Workbench::Draft& draft) {
+  Component* spawner = FindLive("MonsterMgr");
+  if (!spawner) throw Error("There is no MonsterMgr now");
+  Workbench::ComponentSubject spawning(*spawner, draft);
+  const Setting& speed = SettingNamed(spawning, "monsterMoveSpeed");
+  spawning.Change(speed, Node::Scalar(ToText(speed.limits->max)));
+  EnterSturdyHero(draft);
+
+  const std::unique_ptr<Workbench::Subject> waves = SubjectOf(c, draft);
+  const Setting& rows = SettingOf(c, *waves);
+  const Description& wave = *rows.type->element->fields;
+  const auto most = [&](std::string_view field) { return ToText(LimitsOf(wave, field).max); };
+  const auto least = [&](std::string_view field) { return ToText(LimitsOf(wave, field).min); };
+  const auto one = [](std::string text) {
+    Node list = Node::List();
+    list.children.push_back(Node::Scalar(std::move(text)));
+    return list;
+  };
+  Node value = waves->Read(rows);
+  if (value.children.empty()) throw Error(Format("{0} has no waves", c.subject));
+  Node flood = value.children.front();
+  const Node* ids = flood.Find("CreateMonsterId");
+  if (!ids || ids->children.empty()) throw Error(Format("{0} names no monster", c.subject));
+  const std::string id = ids->children.front().text;
+  for (Node& field : flood.children) {
+    const std::string key = field.key;
+    if (key == "MonsterAmount") field = Node::Scalar(most(key));
+    if (key == "NextWaveTime") field = Node::Scalar(least(key));
+    if (key == "CreateMonsterId") field = one(id);
+    if (key == "CreateMonsterCount" || key == "CreateMonsterHp") field = one(most(key));
+    if (key == "CreateMonsterAttack") field = one(least(key));
+    field.key = key;
+  }
+  const std::string level = flood.Find("Level")->text;
+  std::erase_if(value.children, [&](const Node& row) {
+    const Node* of = row.Find("Level");
+    return of && of->text == level;
+  });
+  value.children.insert(value.children.begin(), kFloodWaves, flood);
+  TimedStep timed("change");
+  waves->Change(rows, value);
+}
+
+// Makes the change as the inspector does: the setting's whole value, with one part replaced or
+// left out. A typed text goes as the one scalar that the box gives.
+void Enter(const Case& c, Workbench::Draft& draft, const Emit& find, const Note& note) {
+  if (c.where == "template") return EnterTemplate(c, draft);
+  if (c.where == "flood") return EnterFlood(c, draft);
+  const std::unique_ptr<Workbench::Subject> subject = SubjectOf(c, draft);
+  const Setting* setting = &SettingOf(c, *subject);
   Node value = subject->Read(*setting);
-  if (c.value == kLeftOut) {
+  if (c.value == kPastTheCaps) {
+    if (value.children.empty()) throw Error(Format("{0}.{1} has no rows", c.subject, c.setting));
+    const Node row = value.children.front();
+    value.children.assign(kPastTheReader / NodesIn(row) + 1, row);
+  } else if (c.value == kManyKeys) {
+    Node* row = Within(value, c.path);
+    if (!row) throw Error(Format("{0}.{1} holds nothing at {2}", c.subject, c.setting, c.path));
+    std::optional<Node> read = ReadManyKeys(c, *row, find, note);
+    if (!read) return;  // Refused, as its error says.
+    std::string key = row->key;
+    *row = std::move(*read);
+    row->key = std::move(key);
+  } else if (c.value == kCutShort) {
+    Node* list = Within(value, c.path);
+    if (!list || list->children.empty()) {
+      throw Error(Format("{0}.{1} holds no list at {2}", c.subject, c.setting, c.path));
+    }
+    list->children.pop_back();
+  } else if (c.value == kLeftOut) {
     if (!LeaveOut(value, c.path)) {
       throw Error(Format("{0}.{1} holds nothing at {2}", c.subject, c.setting, c.path));
     }
@@ -683,11 +944,58 @@ void Enter(const Case& c, Workbench::Draft& draft) {
     Node* part = Within(value, c.path);
     if (!part) throw Error(Format("{0}.{1} holds nothing at {2}", c.subject, c.setting, c.path));
     std::string key = part->key;
-    *part = ValueOf(c.value);
+    *part = IsTyped(c) ? Node::Scalar(TypedText(c)) : ValueOf(c.value);
     part->key = std::move(key);
   }
   TimedStep timed("change");
   subject->Change(*setting, value);
+}
+
+// The number that a typed text means, if it is one that a number can hold: all of it read, and
+// finite.
+std::optional<double> NumberIn(const std::string& text) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return {};
+  char* end = nullptr;
+  errno = 0;
+  const double number = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(number)) return {};
+  return number;
+}
+
+bool SameNumber(double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b)); }
+
+// A typed number must be taken as the number that the setting's type holds, or refused with one
+// error that names the setting and what was typed. Of a table's row, the field is named; a
+// refusal by the limits may name the number that was read, if that is the number typed.
+void JudgeTyped(const Case& c, Workbench::Draft& draft, const std::vector<std::string>& refusals,
+                const Emit& find) {
+  const std::string text = TypedText(c);
+  const std::optional<double> meant = NumberIn(text);
+  const std::vector<std::string> steps = Split(c.path, '/');
+  const auto field = std::ranges::find_if(
+      steps.rbegin(), steps.rend(),
+      [](const std::string& step) { return !step.empty() && !ParseInt(step); });
+  const std::string name = field == steps.rend() ? Format("{0}.{1}", c.subject, c.setting) : *field;
+  if (!refusals.empty()) {
+    const std::string& error = refusals.front();
+    const auto limit = error.rfind("cannot be ");
+    const std::optional<double> named =
+        limit == std::string::npos ? std::nullopt : NumberIn(error.substr(limit + 10));
+    const bool namesText = Contains(error, text) || (meant && named && SameNumber(*named, *meant));
+    if (Count(refusals) > 1 || !Contains(error, name) || !namesText) {
+      find("typed", Format("'{0}' was refused with {1} error{2}, the first: {3}", text,
+                           Count(refusals), Count(refusals) == 1 ? "" : "s", error));
+    }
+    return;
+  }
+  const std::unique_ptr<Workbench::Subject> subject = SubjectOf(c, draft);
+  Node value = subject->Read(SettingOf(c, *subject));
+  const Node* part = Within(value, c.path);
+  const std::string taken = part ? part->text : "nothing";
+  const std::optional<double> got = part ? NumberIn(part->text) : std::nullopt;
+  if (!meant || !got || !SameNumber(*got, *meant)) {
+    find("typed", Format("'{0}' was taken as {1}", text, taken));
+  }
 }
 
 // Runs every command of the workbench, one after another, each followed by a frame as the
@@ -695,7 +1003,7 @@ void Enter(const Case& c, Workbench::Draft& draft) {
 // frame, is found; an error that says what is missing is the command's answer. `raised` holds the
 // errors that were raised before, which the battle's frames may raise again: they are not the
 // commands'.
-void RunEveryCommand(TestWorld& world, Workbench::Draft& draft, std::set<std::string> raised,
+void RunEveryCommand(TestWorld& world, Workbench::Draft& draft, std::set<std::string>& raised,
                      const Emit& find) {
   world.TakeErrors();
   for (const Workbench::CommandName& command : Workbench::ListCommands()) {
@@ -716,6 +1024,144 @@ void RunEveryCommand(TestWorld& world, Workbench::Draft& draft, std::set<std::st
     }
   }
 }
+
+// ---- The screens, opened and pressed after an accepted case as a player would.
+
+constexpr float kTapWait = 1;      // Seconds of game time for a button to come within reach.
+constexpr float kHomeTime = 10;    // For the battle's way home, its end screen's wait included.
+constexpr int kRich = 10'000'000;  // Coins and diamonds, so that every price can be paid.
+
+constexpr int kMostUpgrades = 30;  // Presses of a hero's upgrade, past the top of every table.
+constexpr const char* kHeroPageButtons[] = {
+    "SpecialSkill1", "SpecialSkill2", "SpecialSkill3", "PurchaseBtn", "UpgradeBtn", "SelectBtn",
+    "Possessions/Stamina/AddBtn", "Possessions/Diamond/AddBtn", "Possessions/Coin/AddBtn",
+    // Away to the next hero and back, so that the rest is pressed for the hero the card showed.
+    "NextBtn", "LastBtn", "LastBtn", "NextBtn"};
+constexpr const char* kMenuButtons[] = {
+    "MainPanel/Bottom/Shop", "MainPanel/Bottom/Trophies", "MainPanel/Possessions/Stamina/AddBtn",
+    "MainPanel/Possessions/Diamond/AddBtn", "MainPanel/Possessions/Coin/AddBtn"};
+
+// Presses the buttons of the screens in turn, and finds an error that gets out of one.
+class Tour {
+ public:
+  // `hero` is the one whose row the case is about, who is taken to the top of its table.
+  Tour(TestWorld& world, int hero, std::set<std::string>& raised, const Emit& find)
+      : mWorld(world), mHero(hero), mRaised(raised), mFind(find) {}
+
+  void Run() {
+    if (!GoHome()) return;
+    GameData::SetPlayerMoney(kRich);
+    GameData::SetPlayerDiamond(kRich);
+    for (const char* button : kMenuButtons) Press(button);
+    if (Press(kHeroesTab)) {
+      const int cards = IsShown("HeroPanel/英雄界面")
+                            ? Count(ObjectAt("HeroPanel/英雄界面").GetAllInChildren<HeroCard>())
+                            : 0;
+      for (int hero = 0; hero < cards; ++hero) ShowHero(hero);
+    }
+    if (Press(kTalentsTab)) {
+      Press(kTalentButton);
+      Press(kTalentButton);
+    }
+    Press(kBattleTab);
+  }
+
+ private:
+  // From wherever the play left the battle, by its buttons: the choice's, the end screen's, or the
+  // battle screen's, whose speed and pause are pressed on the way. Answers whether the menus came.
+  bool GoHome() {
+    bool choiceSeen = false, hudSeen = false;
+    for (float time = 0; time < kHomeTime; time += kFrame) {
+      if (IsShown("MainPanel") && GameMgr::Instance() &&
+          GameMgr::Instance()->CurStatus() == EGameStatus::None) {
+        return true;
+      }
+      if (IsShown("ChoosePanel") && !std::exchange(choiceSeen, true)) {
+        Press(kRollButton);
+        if (!PressAnOffer()) Guard(GameMgr::Instance().Get(), [] { BattleWorld::CloseChoice(); });
+      } else if (IsShown(kPauseButton) && !IsShown("ChoosePanel") &&
+                 !std::exchange(hudSeen, true)) {
+        for (int press = 0; press < 3; ++press) Press("GamingPanel/InformationPanel/Speed");
+        Press(kPauseButton);
+        Press("GamingPanel/PauseGamePage/ContinueBtn");
+      }
+      for (const char* way :
+           {"GameCompletePanel/ContinueBtn", "GameFailPanel/RetryBtn", kHomeButton, kPauseButton}) {
+        if (Tappable(way)) {
+          Press(way);
+          break;
+        }
+      }
+      if (const std::optional<std::string> escaped = Step(mWorld)) {
+        mFind("escaped", Format("on the way home: {0}", *escaped));
+        return false;
+      }
+      Hear("on the way home");
+    }
+    return false;
+  }
+
+  // An offer that needs no mixing, as the player's pick would be.
+  bool PressAnOffer() {
+    if (!IsShown("ChoosePanel/Choose/ChooseGroup")) return false;
+    for (const Ref<ChooseObj>& card :
+         ObjectAt("ChoosePanel/Choose/ChooseGroup").GetAllInChildren<ChooseObj>()) {
+      if (card->curChooseType != BulletType::Normal && CanTap(card->Owner())) {
+        return Press(card->Owner().Path().substr(std::string_view("Canvas/").size()));
+      }
+    }
+    return false;
+  }
+
+  // The hero's card, then every button of the page that it opens, and back. Only the case's own
+  // hero is upgraded on to the top of its table, since every store write is synced: a change of
+  // another hero's row is played with that hero.
+  void ShowHero(int hero) {
+    if (!Press(Card(hero))) return;
+    for (const char* button : kHeroPageButtons) {
+      Press(OnInfoPage(button));
+      if (std::string_view(button).starts_with("SpecialSkill")) Press("HeroPanel/角色属性页");
+    }
+    for (int press = 0; hero == mHero && press < kMostUpgrades; ++press) {
+      const int level = GameData::GetHeroLevel(hero);
+      if (!Press(OnInfoPage("UpgradeBtn")) || GameData::GetHeroLevel(hero) == level) break;
+    }
+    Press(OnInfoPage("BackBtn"));
+  }
+
+  static bool Tappable(std::string_view path) { return IsShown(path) && CanTap(ObjectAt(path)); }
+
+  // Presses it once it can be reached, if it is shown. Answers whether it was pressed.
+  bool Press(const std::string& path) {
+    if (!IsShown(path)) return false;
+    if (!Tappable(path) && !mWorld.RunUntil([&] { return Tappable(path); }, kTapWait)) {
+      return false;
+    }
+    try {
+      TimedStep timed("frame");
+      TapOn(mWorld, path);
+    } catch (const std::exception& failure) {
+      mFind("button", Format("{0}: a frame of the press raised {1}", path, failure.what()));
+    }
+    Hear(path);
+    return true;
+  }
+
+  // Each error once, though every button that reads the same list raises it.
+  void Hear(const std::string& what) {
+    static const std::regex kWhose(R"(^(\w+ on )?'[^']*': )");
+    for (const std::string& error : mWorld.TakeErrors()) {
+      if (IsRaised(error) && mRaised.insert(std::regex_replace(error, kWhose, "")).second) {
+        mFind("button", Format("{0}: {1}", what, error));
+      }
+    }
+  }
+
+  TestWorld& mWorld;
+  int mHero;
+  std::set<std::string>& mRaised;
+  const Emit& mFind;
+};
 
 }  // namespace
 
@@ -761,6 +1207,10 @@ Case Case::FromLine(std::string_view line) {
           Setup::FromText(fields[6])};
 }
 
+bool Case::IsHeavy() const {
+  return value == kPastTheCaps || value == kManyKeys || value == kFlooded;
+}
+
 std::string Case::Name() const {
   const std::string who = setup == Setup{} ? "" : Format(" ({0})", setup.Text());
   if (IsBaseline()) return Format("{0} {1}, unchanged{2}", ModeName(mode), where, who);
@@ -768,8 +1218,10 @@ std::string Case::Name() const {
     return Format("{0} template {1}{2}{3} {4} left out{5}", ModeName(mode), subject,
                   path.empty() ? "" : kPathStep, path, setting, who);
   }
-  const std::string change =
-      value == kLeftOut ? " left out" : " = " + (value == kNone ? std::string("none") : value);
+  const std::string change = value == kLeftOut ? " left out"
+                             : value.starts_with(kTypedMark)
+                                 ? " " + value
+                                 : " = " + (value == kNone ? std::string("none") : value);
   return Format("{0} {1} {2}.{3}{4}{5}{6}", ModeName(mode), where, subject, setting, path, change,
                 who);
 }
@@ -783,6 +1235,7 @@ std::vector<Case> ListCases() {
     AddComponentCases(draft, Mode::Edit, "scene", changes);
     AddTableCases(draft, changes);
     AddTemplateCases(changes);
+    AddHeavyCases(changes);
     world->TakeErrors();
   }
   {
@@ -808,6 +1261,77 @@ std::vector<Case> ListCases() {
   return cases;
 }
 
+// Plays the flooded battle until its last wave has come and a little after, then goes home by the
+// pause page, or by the end screen if the battle ends. Every frame is timed, and so is each press
+// on the way home with the frames it takes. None may cost many times what a frame with the lane at
+// its fullest does.
+Played PlayFlood(TestWorld& world, const Emit& find, const Note& note,
+                 std::vector<std::string>& errors) {
+  std::vector<double> frames;
+  double worst = 0;
+  std::string worstWas;
+  int most = 0;
+  const auto timed = [&](const std::string& what, const std::function<void()>& step) {
+    const std::int64_t start = Now();
+    try {
+      TimedStep timing("frame");
+      step();
+    } catch (const std::exception& failure) {
+      find("escaped", Format("{0}: {1}", what, failure.what()));
+      return false;
+    }
+    const double seconds = Seconds(Now() - start);
+    if (seconds > worst) {
+      worst = seconds;
+      worstWas = what;
+    }
+    frames.push_back(seconds);
+    for (std::string& error : world.TakeErrors()) errors.push_back(std::move(error));
+    return true;
+  };
+
+  float time = 0, allCame = -1;
+  for (; time < kFloodTime; time += kFrame) {
+    const Ref<MonsterMgr> spawner = MonsterMgr::Instance();
+    const int alive = spawner ? spawner->GetAliveMonsterCount() : 0;
+    most = std::max(most, alive);
+    if (!timed(Format("a frame with {0} monsters", alive), [&] { world.Step(); })) return {};
+    const Ref<GameMgr> game = GameMgr::Instance();
+    if (!game || !IsPlaying(static_cast<int>(game->CurStatus()))) break;
+    if (allCame < 0 && spawner && spawner->IsCreateComplete()) allCame = time;
+    if (allCame >= 0 && time - allCame > kFloodLinger) break;
+  }
+  const int battleFrames = Count(frames);
+  std::vector<double> full(frames.end() - std::min(battleFrames, kFullLane), frames.end());
+  std::ranges::sort(full);
+  const double middle = full.empty() ? 0 : full[full.size() / 2];
+
+  bool home = false;
+  for (float way = 0; way < kHomeTime && !home; way += kFrame) {
+    home = IsShown("MainPanel") && GameMgr::Instance() &&
+           GameMgr::Instance()->CurStatus() == EGameStatus::None;
+    const char* press = nullptr;
+    for (const char* button :
+         {"GameCompletePanel/ContinueBtn", "GameFailPanel/RetryBtn", kHomeButton, kPauseButton}) {
+      if (!press && IsShown(button) && CanTap(ObjectAt(button))) press = button;
+    }
+    const bool went = press ? timed(Format("the press on {0}", press), [&] { TapOn(world, press); })
+                            : timed("a frame on the way home", [&] { world.Step(); });
+    if (!went) return {};
+  }
+  note(Format(
+      "flooded battle: {0} monsters at most, {1} of {2} s of play ({3}), {4} frames; a "
+      "frame with the lane full {5} ms, the worst {6} ms ({7}); {8}",
+      most, RoundToInt(time), RoundToInt(kFloodTime),
+      allCame >= 0 ? "every wave came" : "not every wave came", battleFrames,
+      RoundToInt(middle * 1000), RoundToInt(worst * 1000), worstWas, home ? "home" : "not home"));
+  if (worst > kFastFrame && worst > kMostFrameCost * middle) {
+    find("slow", Format("{0} took {1} ms, where a frame with the lane full takes {2} ms", worstWas,
+                        RoundToInt(worst * 1000), RoundToInt(middle * 1000)));
+  }
+  return {};
+}
+
 // The scratch folder's path, which differs from run to run, is left out of what is reported.
 std::string Reported(std::string detail) {
   static const std::regex kScratch(R"(/\S*quarrow-\w+/content/)");
@@ -820,6 +1344,9 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
     outcome.findings.push_back({std::move(kind), Reported(std::move(detail))});
     emit(outcome.findings.back());
   };
+  const Note note = [&](std::string figure) { outcome.figures.push_back(std::move(figure)); };
+  std::optional<Heavy> heavy;
+  if (c.IsHeavy()) heavy.emplace();
   BattleWatch watch(find);
   Workbench::Draft draft;
   std::unique_ptr<TestWorld> world = Open(draft, c.mode, c.setup);
@@ -835,7 +1362,7 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
 
   if (!c.IsBaseline()) {
     try {
-      Enter(c, draft);
+      Enter(c, draft, find, note);
     } catch (const std::exception& failure) {
       find("escaped", Format("from the change: {0}", failure.what()));
       return outcome;
@@ -845,6 +1372,7 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
       outcome.refused = true;
       outcome.refusal = Reported(refusals.front());
     }
+    if (IsTyped(c)) JudgeTyped(c, draft, refusals, find);
   }
 
   if (c.mode == Mode::Edit) {
@@ -859,21 +1387,47 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
         return c.where == "template" && error.find(c.subject + ".yaml:") != std::string::npos;
       };
       const auto said = std::ranges::find_if(failure.errors, atItsLine);
-      if (said == failure.errors.end()) throw;
-      outcome.refused = true;
-      outcome.refusal = Reported(*said);
+      if (said != failure.errors.end()) {
+        outcome.refused = true;
+        outcome.refusal = Reported(*said);
+        return outcome;
+      }
+      // A table that the workbench took must come up as it was taken.
+      const auto kept = std::ranges::find_if(failure.errors, [&](const std::string& error) {
+        return c.where != "template" && !outcome.refused && Contains(error, c.subject + ".yaml:");
+      });
+      if (kept == failure.errors.end()) throw;
+      find("reopen", Format("the next world's scene did not come up: {0}", *kept));
       return outcome;
     }
   }
   if (!midBattle) StartBattle(*world, find);
   const bool started = std::ranges::none_of(
       outcome.findings, [](const Finding& finding) { return finding.kind == "start"; });
-  const Played played = Play(*world, kPlay, watch, find, errors);
+  const Played played = c.where == "flood" ? PlayFlood(*world, find, note, errors)
+                                           : Play(*world, kPlay, watch, find, errors);
 
   for (std::string& error : world->TakeErrors()) errors.push_back(std::move(error));
+  // A row that was taken must be played whole: the spawner says so when it leaves out part of one.
+  if (!outcome.refused && !c.IsBaseline()) {
+    const auto partly = std::ranges::find_if(
+        errors, [](const std::string& error) { return Contains(error, "; it is left out"); });
+    if (partly != errors.end()) find("leftout", *partly);
+  }
+  // What the workbench kept, the next world must read as it was taken.
+  if (c.mode == Mode::Edit && !outcome.refused && (c.where == "table" || c.where == "flood")) {
+    const auto atItsLine = [&](const std::string& error) {
+      return Contains(error, c.subject + ".yaml:");
+    };
+    if (const auto said = std::ranges::find_if(errors, atItsLine); said != errors.end()) {
+      find("reopen", Format("the next world says {0}", *said));
+    }
+  }
   std::set<std::string> raised;
   for (const std::string& error : errors) {
-    if (IsRaised(error) && raised.insert(error).second) find("raised", error);
+    if (IsRaised(error) && raised.insert(error).second) {
+      find(error.starts_with("Button on ") ? "button" : "raised", error);
+    }
   }
   // A battle may stand still for what it says once is missing, but not while it fails again and
   // again, nor without a word.
@@ -888,26 +1442,38 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit) 
     // The baseline must play a battle that lasts, or the sweep would tell nothing.
     find("baseline", "the battle ended within the play");
   }
-  if (!outcome.refused) RunEveryCommand(*world, draft, std::move(raised), find);
+  if (!outcome.refused) {
+    RunEveryCommand(*world, draft, raised, find);
+    Tour(*world, c.setup.hero, raised, find).Run();
+  }
   world.reset();
   return outcome;
 }
+
+constexpr int kAliveTicks = 200;  // Of 50 ms: ten seconds between two words of life.
 
 struct Watchdog::State {
   std::atomic<bool> stop{false};
   std::thread thread;
 };
 
-Watchdog::Watchdog(std::function<void(const Finding&)> emit) : mState(new State) {
+Watchdog::Watchdog(std::function<void(const Finding&)> emit, std::function<void()> alive)
+    : mState(new State) {
   gWatch.emit = std::move(emit);
+  gWatch.alive = std::move(alive);
   pthread_getcpuclockid(pthread_self(), &gWatch.clock);
   mState->thread = std::thread([state = mState] {
     bool reported = false;
     std::int64_t reportedStep = 0;
-    while (!state->stop) {
+    std::int64_t stepsTold = 0;
+    for (int tick = 1; !state->stop; ++tick) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (tick % kAliveTicks == 0 && gWatch.alive && gWatch.steps != stepsTold) {
+        stepsTold = gWatch.steps;
+        gWatch.alive();
+      }
       const long resident = ResidentBytes();
-      if (resident > kMostMemory) {
+      if (resident > gWatch.mostMemory) {
         gWatch.emit({"memory", Format("{0} MB resident", resident >> 20)});
         _exit(3);
       }
@@ -915,11 +1481,12 @@ Watchdog::Watchdog(std::function<void(const Finding&)> emit) : mState(new State)
       if (start == 0) continue;
       const double seconds = (Now() - start) * 1e-9;
       const char* what = gWatch.what;
-      if (std::string_view(what) != "start" && seconds > kSlowStep &&
+      const double bound = gWatch.slowStep;
+      if (std::string_view(what) != "start" && seconds > bound &&
           !(reported && reportedStep == start)) {
         reported = true;
         reportedStep = start;
-        gWatch.emit({what, Format("a {0} over {1} s", what, kSlowStep)});
+        gWatch.emit({"slow", Format("a {0} over {1} s", what, bound)});
       }
       if (seconds > kFreeze) {
         gWatch.emit({"freeze", Format("a {0} still running after {1} s", what, kFreeze)});

@@ -25,6 +25,7 @@ struct Case {
   Workbench::Mode mode = Workbench::Mode::Edit;
   // "scene" while editing, "menus" or "battle" while playing, or "table", which while playing is
   // changed a second into the battle. "template" is a template's file, written while editing.
+  // "flood", while editing, floods the first level's waves in the wave table that is the subject.
   std::string where;
   // A component's class, of which the first live one is changed, a table, or a template.
   std::string subject;
@@ -34,7 +35,9 @@ struct Case {
   // Within the setting's value: "/" and a list's index or a record's field. Of a template, the keys
   // of `children` from its top object to the component's, joined by " > ".
   std::string path;
-  std::string value;  // As YAML; "~" is none, and kLeftOut takes the field or setting out.
+  // As YAML; "~" is none, kLeftOut takes the field or setting out, and kTypedMark comes before a
+  // text typed into a number's box.
+  std::string value;
   Setup setup;
 
   std::string Line() const;  // One line of tab-separated fields, as a worker reads it.
@@ -43,9 +46,16 @@ struct Case {
   // HeroInfoList/2/HpArray left out (hero 2)".
   std::string Name() const;
   bool IsBaseline() const { return setting.empty(); }
+  // Past what the reader takes, or of great size: it is judged by how its steps compare, and may
+  // hold more memory than another case.
+  bool IsHeavy() const;
+  // Minutes long under the sanitizers: a commit's share leaves it to the full run.
+  bool IsLong() const { return where == "flood"; }
 };
 
 inline constexpr char kLeftOut[] = "<left out>";
+// Before a text typed into a number's box, which is given to the setting as typed.
+inline constexpr char kTypedMark[] = "typed ";
 
 // The baselines first, one a place and one for each setup that a change is played with, then every
 // change that the sweep makes on the current tree.
@@ -53,8 +63,8 @@ std::vector<Case> ListCases();
 
 // What the sweep reports, as it is found.
 struct Finding {
-  // "frame", "memory", "raised", "still", "sanitizer", "crash", "freeze", "hero", "start",
-  // "command", "unfought"...
+  // "slow", "memory", "raised", "still", "sanitizer", "crash", "freeze", "hero", "start",
+  // "command", "unfought", "button", "typed", "reopen", "leftout"...
   std::string kind;
   std::string detail;
 };
@@ -63,6 +73,7 @@ struct Outcome {
   bool refused = false;
   std::string refusal;  // The entry's first error.
   std::vector<Finding> findings;
+  std::vector<std::string> figures;  // What a heavy case measured, for people: no finding.
 };
 
 // Plays one case in this process. `emit` is given each finding at once, since the next step may not
@@ -71,14 +82,16 @@ Outcome RunCase(const Case& c, const std::function<void(const Finding&)>& emit);
 
 // While it lives, a thread times each frame and change that RunCase makes, watches the memory, and
 // reports through `emit`. A step that runs past `kFreeze` ends the process, as memory over
-// `kMostMemory` does.
+// `kMostMemory` does. Every ten seconds in which steps began, it calls `alive`, so that a case
+// that takes long is told from one that hangs.
 class Watchdog {
  public:
   static constexpr double kSlowStep = 1;  // In seconds of the main thread's processor time.
   static constexpr double kFreeze = 20;
-  static constexpr long kMostMemory = 1L << 30;  // In bytes.
+  static constexpr long kMostMemory = 1L << 30;       // In bytes.
+  static constexpr long kMostHeavyMemory = 3L << 30;  // For a heavy case.
 
-  explicit Watchdog(std::function<void(const Finding&)> emit);
+  Watchdog(std::function<void(const Finding&)> emit, std::function<void()> alive = {});
   ~Watchdog();
 
  private:

@@ -2,31 +2,50 @@
 // setting, and plays a battle after each. Every setting of every component that is live while
 // editing, on the menus and in a battle, and every field of every row of the tables that the
 // workbench edits, gets 0, -1, both ends of an int and the texts one past them, ±2147483648 and
-// ±1e30, as fits its type, and the empty text, the empty list or no reference. Each field of each
-// row is also left out, as a row given as text without it, and each required setting that a
-// template's file gives is left out of that file. A row is played by whom it concerns: a wave in
-// its level, a hero's row with that hero chosen, a talent's with every talent bought. While
-// editing, the change is kept and the battle is the next world's; while playing, it is made on the
-// menus, or a second into the battle for what only a battle holds and for the tables, and that
-// battle plays on; a running battle keeps the waves it began with, so only the first level's are
-// tried while playing. It plays for 20 s of game time, with the scripted player's aim and its pick
-// of the offers, so that a wave falls and a choice comes; then every command of the workbench runs,
-// each followed by a frame.
+// ±1e30, as fits its type, and the empty text, the empty list, a list without its last entry or no
+// reference. Each field of each row is also left out, as a row given as text without it, and each
+// required setting that a template's file gives is left out of that file. Every whole or real
+// number of the components, and of the first row of each table, is also typed as a designer's
+// fingers could type it: 2.5, 1e2, 7x, abc, 99999999999, 1e400 and nan, each given to the setting
+// as the one text that its box holds. A row is played by whom it concerns: a wave in its level, a
+// hero's row with that hero chosen, a talent's with every talent bought. While editing, the change
+// is kept and the battle is the next world's; while playing, it is made on the menus, or a second
+// into the battle for what only a battle holds and for the tables, and that battle plays on; a
+// running battle keeps the waves it began with, so only the first level's are tried while playing.
+// It plays for 20 s of game time, with the scripted player's aim and its pick of the offers, so
+// that a wave falls and a choice comes; then every command of the workbench runs, each followed by
+// a frame; then the player goes home by the battle's buttons, pressing the choice's and the battle
+// screen's on the way, and with coins and diamonds enough for every price presses every button of
+// the main screen, of each hero's page and of the talents, and the upgrade of the case's own hero
+// until it is at the top of its table. At each choice in the play, the reroll is tried first.
+//
+// A few heavy cases come once each: each table's rows copied past what the reader takes of a file;
+// a row typed as text with 100,000 keys, whose cost per key is measured against a row of 1,000;
+// and the first level flooded to every limit, 30 waves of 1,000 monsters that cannot fall at the
+// fastest rows, with a hero that outlasts them, played until every wave has come and then home,
+// every frame of it timed.
 //
 // A case is reported for a frame, change or command over 1 s of processor time, memory over 1 GB,
 // a sanitizer's report or a crash, an exception that a frame, a button, the change or a command let
 // out, a start that raises or leaves the battle running without its screen, a hero at 0 health or
 // less in a running battle or with a maximum of 0 or less, a level passed without a fight (waves
 // counted cleared with no monster fallen, or a wave gone by with no monster), and a battle that
-// stands still for the last 5 s with no error logged, or while errors still come. A refused change
-// is no finding: the battle after it must be sound all the same, and no command runs after it.
+// stands still for the last 5 s with no error logged, or while errors still come. After a change
+// that was taken, it is also reported when the next world cannot read what the workbench kept, when
+// the battle leaves out part of a row, and when a typed number is taken as another or refused
+// other than with one error that names the setting and the text. A heavy case is not held to 1 s:
+// its many keys may cost at most 10 times as much per key as the few, and no frame of the flood or
+// of its way home may cost 30 times what a frame with the lane full does. What they measured is
+// printed, as figures. A refused change is no finding: the battle after it must be sound all the
+// same, and no command runs after it, nor are the screens pressed.
 //
 // Since a freeze or a sanitizer's report ends a process, the cases run in workers, a batch each,
 // and a worker that dies is followed by another for the rest of its batch. Each worker has a
 // watchdog thread, which reports a slow step while it runs and ends the worker after 20 s of it or
-// at 1 GB. The baselines run first, with no change: three, one for each place, and one for each
-// setup that a chosen change is played with. Each must play a battle that moves and lasts, or the
-// sweep could tell nothing, and it stops.
+// at 1 GB, and which tells the sweep every ten seconds that steps still come. The baselines run
+// first, with no change: three, one for each place, and one for each setup that a chosen change is
+// played with. Each must play a battle that moves and lasts, or the sweep could tell nothing, and
+// it stops.
 //
 // usage: quarrow-sweep [--share K/N|commit/N] [--mode edit|play] [--only REGEX] [--known FILE]
 //                      [--jobs N] [--list]
@@ -86,7 +105,7 @@ int RunWorker() {
   const auto emit = [](const Finding& finding) {
     Say(Format("finding\t{0}\t{1}\t{2}", gCurrent.load(), finding.kind, finding.detail));
   };
-  Watchdog watchdog(emit);
+  Watchdog watchdog(emit, [] { Say(Format("alive\t{0}", gCurrent.load())); });
   std::string line;
   std::vector<std::pair<int, Case>> batch;
   while (std::getline(std::cin, line)) {
@@ -103,6 +122,8 @@ int RunWorker() {
       outcome.findings.push_back({"escaped", failure.what()});
     }
     for (const Finding& finding : outcome.findings) emit(finding);
+    for (const std::string& figure : outcome.figures)
+      Say(Format("figure\t{0}\t{1}", index, figure));
     Say(Format("done\t{0}\t{1}\t{2}", index, outcome.refused ? "refused" : "accepted",
                outcome.refusal));
   }
@@ -116,6 +137,7 @@ struct Result {
   bool refused = false;
   std::string refusal;
   std::vector<Finding> findings;
+  std::vector<std::string> figures;
 };
 
 class Sweep {
@@ -146,9 +168,14 @@ class Sweep {
       std::vector<int> batch;
       {
         const std::scoped_lock lock(mMutex);
+        // A heavy case has a worker to itself, since the memory that it took stays with the
+        // worker after it.
         while (!mQueue.empty() && Count(batch) < kBatch) {
+          const bool heavy = mCases[mQueue.front()].IsHeavy();
+          if (heavy && !batch.empty()) break;
           batch.push_back(mQueue.front());
           mQueue.pop_front();
+          if (heavy) break;
         }
       }
       if (batch.empty()) return;
@@ -270,6 +297,9 @@ class Sweep {
       current = index;
     } else if (fields[0] == "finding" && fields.size() >= 4) {
       Record(index, {fields[2], fields[3]});
+    } else if (fields[0] == "figure" && fields.size() >= 3) {
+      const std::scoped_lock lock(mMutex);
+      mResults[index].figures.push_back(fields[2]);
     } else if (fields[0] == "done" && fields.size() >= 4) {
       const std::scoped_lock lock(mMutex);
       Result& result = mResults[index];
@@ -369,6 +399,7 @@ int RunParent(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
   const auto [shareIndex, shareCount] = ShareOf(options.share);
   const std::string share = Format("{0}/{1}", shareIndex, shareCount);
+  const bool byCommit = options.share.starts_with("commit/");
   const std::set<std::string> known = ReadKnown(options.known);
 
   std::vector<Case> cases = ListCases();
@@ -388,6 +419,10 @@ int RunParent(const Options& options) {
     // A fixed stride, so that a share has some of every component and table.
     if (changes++ % shareCount != shareIndex - 1) continue;
     if (!options.only.empty() && !std::regex_search(c.Name(), only)) continue;
+    if (byCommit && c.IsLong()) {
+      std::cout << "Left to the full run: " << c.Name() << "\n";
+      continue;
+    }
     chosen.push_back(index);
   }
   if (options.list) {
@@ -434,6 +469,12 @@ int RunParent(const Options& options) {
       byKind[finding.kind].push_back(sweep.CaseOf(index).Name() + "  —  " + finding.detail);
       seen.insert(sweep.KnownLine(index, finding));
       unexpected += !sweep.IsKnown(index, finding);
+    }
+  }
+  std::cout << "\nMeasured:\n";
+  for (const int index : chosen) {
+    for (const std::string& figure : sweep.ResultOf(index).figures) {
+      std::cout << "  " << sweep.CaseOf(index).Name() << "  —  " << figure << "\n";
     }
   }
   std::cout << "\nRefused, by the entry's error:\n";
