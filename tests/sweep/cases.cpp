@@ -19,6 +19,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/guard.h"
+#include "engine/scene/node.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/battle/flow/game_mgr.h"
@@ -72,9 +73,8 @@ constexpr float kFrame = HeadlessHost::kFrame;
 constexpr char kPastTheCaps[] = "<rows past the reader's caps>";
 constexpr char kManyKeys[] = "<a row of 100000 keys>";
 constexpr char kFlooded[] = "<30 waves of 1000 monsters that cannot fall, at the fastest rows>";
-// Twice the nodes that the reader takes of one text, so that the case stays past its cap if that
-// moves a little.
-constexpr int kPastTheReader = 400'000;
+// Twice the values that the reader takes of one text.
+constexpr int kPastTheReader = 2 * Node::kMostNodes;
 constexpr int kManyKeyCount = 100'000;
 constexpr int kFewKeyCount = 1'000;  // What the many keys' cost is measured against, per key.
 constexpr int kFewKeyTries = 5;      // Of which the quickest counts.
