@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -93,8 +95,9 @@ BENCHMARK(BallSteps)->Unit(benchmark::kMicrosecond);
 // holds only so many before the rows stand still, so the rest are placed where the queue would
 // have reached: nine abreast, a unit apart, from the hero back.
 void FloodedBattleGoesHome(benchmark::State& state) {
-  constexpr int kWaves = 30, kEachWave = 1000, kUnkillable = 10'000'000;
+  constexpr int kWaves = 30, kEachWave = 1000, kUnkillable = 10'000'000, kFramesAfter = 60;
   std::unique_ptr<BattleWorld> world;
+  double slowestAfter = 0;
   for (auto _ : state) {
     state.PauseTiming();
     world.reset();
@@ -110,7 +113,19 @@ void FloodedBattleGoesHome(benchmark::State& state) {
 
     World::Current().LoadScene(kGameSceneIndex);  // As the pause page's home button does.
     world->Step();
+
+    // The second that follows, which frees what the battle left, must stay smooth too.
+    state.PauseTiming();
+    for (int frame = 0; frame < kFramesAfter; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      world->Step();
+      const std::chrono::duration<double, std::milli> took =
+          std::chrono::steady_clock::now() - start;
+      slowestAfter = std::max(slowestAfter, took.count());
+    }
+    state.ResumeTiming();
   }
+  state.counters["slowest_ms_after"] = slowestAfter;
 }
 BENCHMARK(FloodedBattleGoesHome)->Iterations(3)->Unit(benchmark::kMillisecond);
 

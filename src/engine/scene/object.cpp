@@ -80,6 +80,8 @@ Ref<Object> Object::FindChild(std::string_view path) const {
   return {};
 }
 
+bool Object::IsGoing() const { return mDoomed || (mParent && mParent->IsGoing()); }
+
 bool Object::IsWithin(const Object& ancestor) const {
   return this == &ancestor || (mParent && mParent->IsWithin(ancestor));
 }
@@ -117,6 +119,7 @@ Component& Object::Attach(const ComponentType& type) {
 
 Component& Object::Add(const ComponentType& type) {
   Component& component = Attach(type);
+  if (!mActive && IsGoing()) CurrentScene().NoteGrown();
   if (mActive) CurrentScene().Refresh(component);
   return component;
 }

@@ -189,6 +189,7 @@ class Object final : public Entity {
   Component& Attach(const ComponentType& type);
   Object& Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Detach();
+  bool IsGoing() const;  // Destroyed with a tree whose hooks have begun to run.
   void MarkMoved();
   void RefreshWorldPose() const;
 

@@ -28,10 +28,15 @@ Entity::Entity() : mId(++gLastId) {
   Detail::gSlots[mSlot].entity = this;
 }
 
+void Detail::Retire(std::uint32_t slot) {
+  Slot& retired = gSlots[slot];
+  if (!retired.entity) return;
+  retired = {nullptr, retired.generation + 1};
+  gFreeSlots.push_back(slot);
+}
+
 Entity::~Entity() {
-  Detail::Slot& slot = Detail::gSlots[mSlot];
-  slot = {nullptr, slot.generation + 1};
-  gFreeSlots.push_back(mSlot);
+  if (Detail::gSlots[mSlot].entity == this) Detail::Retire(mSlot);
 }
 
 }  // namespace Quarrow

@@ -1,7 +1,9 @@
 // Safe handles to objects and components.
 //
-// Nothing is freed before the end of a frame, so a plain reference is good for the rest of the
+// Nothing is destroyed before the end of a frame, so a plain reference is good for the rest of the
 // frame that obtained it. Whatever is kept longer (a field, a capture, a routine's local) is a Ref.
+// Handles go stale when the scene lets go of their target, which may be some frames before its
+// memory is freed.
 #pragma once
 
 #include <concepts>
@@ -21,6 +23,10 @@ struct Slot {
   std::uint32_t generation = 0;
 };
 extern std::vector<Slot> gSlots;
+
+// Makes the handles of the slot's entity stale and gives the slot up, ahead of the entity's
+// destructor. Nothing for a slot that is given up already.
+void Retire(std::uint32_t slot);
 
 [[noreturn]] void RaiseMissing(const std::type_info& type);
 
@@ -42,9 +48,10 @@ class Entity {
  private:
   friend class AnyRef;
   friend class Copier;
+  friend class Scene;
 
   std::int64_t mId;
-  std::uint32_t mSlot;
+  std::uint32_t mSlot;      // Another's, or none, once retired.
   Entity* mCopy = nullptr;  // Set only while the tree that holds this is being copied.
 };
 
@@ -53,7 +60,7 @@ class AnyRef {
  public:
   AnyRef() = default;
   explicit AnyRef(const Entity* entity)
-      : mSlot(entity ? entity->mSlot : 0), mGeneration(Detail::gSlots[mSlot].generation) {}
+      : mSlot(SlotOf(entity)), mGeneration(Detail::gSlots[mSlot].generation) {}
 
   Entity* GetEntity() const {
     const Detail::Slot& slot = Detail::gSlots[mSlot];
@@ -73,6 +80,11 @@ class AnyRef {
   }
 
  private:
+  // A handle made from one that is retired is empty.
+  static std::uint32_t SlotOf(const Entity* entity) {
+    return entity && Detail::gSlots[entity->mSlot].entity == entity ? entity->mSlot : 0;
+  }
+
   std::uint32_t mSlot = 0;
   std::uint32_t mGeneration = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/tree_reader.h"
 #include "engine/scene/world.h"
 
@@ -137,7 +138,11 @@ std::optional<std::string> Locate(std::string_view name) { return Store().Locate
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
   return Store().List(folder, extension);
 }
-void UnloadUnused() { Store().UnloadUnused(); }
+// What the destroyed still hold is in use no more.
+void UnloadUnused() {
+  World::Current().GetScene().FreeAllDestroyed();
+  Store().UnloadUnused();
+}
 
 }  // namespace Resources
 }  // namespace Quarrow

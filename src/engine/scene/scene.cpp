@@ -2,6 +2,10 @@
 
 #include <limits>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/scene/guard.h"
 #include "engine/scene/routine_runner.h"
 
@@ -21,6 +25,7 @@ Scene::Scene(World& world) : mWorld(world), mTop(std::make_unique<Object>("")) {
 
 Object& Scene::Add(std::unique_ptr<Object> tree, Ref<Object> parent) {
   Object& added = (parent ? *parent : *mTop).Adopt(std::move(tree));
+  if (added.IsGoing()) NoteGrown();
   Refresh(added);
   return added;
 }
@@ -198,19 +203,20 @@ void Scene::DestroyDoomed() {
   // A hook that moved an object into or out of a doomed tree spoilt what was struck as it went.
   if (std::exchange(mReshapedWhileDooming, false)) {
     mStruck.clear();
+    mStruckSlots.clear();
     std::ranges::fill(mStruckOfClass, 0);
     for (const Doomed& doomed : mDoomed) {
       if (const Ref<Object> object = doomed.object) Strike(*object);
     }
   }
   ForgetStruck();
-  FreeDoomed();
+  LetGoOfDoomed();
   mDoomed.clear();
 }
 
 // Each parent closes up once, however many of its children go: taken out one by one, the children
 // of a crowded parent would each move all those after them.
-void Scene::FreeDoomed() {
+void Scene::LetGoOfDoomed() {
   for (const Doomed& doomed : mDoomed) {
     const Ref<Object> object = doomed.object;
     if (object && (mBereaved.empty() || mBereaved.back() != object->mParent)) {
@@ -228,14 +234,13 @@ void Scene::FreeDoomed() {
     return false;
   });
 
-  // Freed once every list of children is whole again.
   for (Object* parent : mBereaved) {
     auto& children = parent->mChildren;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
       if (children[i]->mDoomed) {
         children[i]->mParent = nullptr;
-        mFreed.push_back(std::move(children[i]));
+        mToFree.push_back(std::move(children[i]));
       } else if (kept++ != i) {
         children[kept - 1] = std::move(children[i]);
       }
@@ -243,8 +248,36 @@ void Scene::FreeDoomed() {
     children.resize(kept);
   }
   mBereaved.clear();
-  mFreed.clear();
+
+  // From here on nothing can reach them but memory that is yet to be freed.
+  for (const std::uint32_t slot : mStruckSlots) Detail::Retire(slot);
+  mStruckSlots.clear();
 }
+
+// Counted in objects, each with its components; a monster of the battle is a couple of dozen.
+void Scene::FreeSomeDestroyed() {
+  constexpr int kMostFreedEachFrame = 20'000;
+  if (mToFree.empty()) return;
+  for (int freed = 0; freed < kMostFreedEachFrame && !mToFree.empty(); ++freed) {
+    std::unique_ptr<Object> object = std::move(mToFree.front());
+    mToFree.pop_front();
+    // Its children wait their turn, first in the queue, so that a big tree is freed in shares too.
+    auto& children = object->mChildren;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      (*child)->mParent = nullptr;
+      mToFree.push_front(std::move(*child));
+    }
+    children.clear();
+  }
+#ifdef __GLIBC__
+  // The C library keeps small freed blocks aside and merges them all at once, the next time a large
+  // one is freed: after a crowded scene that is a stall of many milliseconds, some frames on.
+  // Merged here, each frame pays for its own share, and what is whole goes back to the system.
+  malloc_trim(0);
+#endif
+}
+
+void Scene::FreeAllDestroyed() { mToFree.clear(); }
 
 void Scene::DestroyAll(bool evenKept) {
   // Hooks may make objects as theirs go, and those belong to the scene that is ending.
@@ -265,6 +298,8 @@ void Scene::RunDestroyHooks(Object& tree) {
   for (std::size_t i = 0; i < tree.mChildren.size(); ++i) RunDestroyHooks(*tree.mChildren[i]);
 }
 
+void Scene::NoteGrown() { mReshapedWhileDooming |= mStriking; }
+
 void Scene::NoteReparented(Object& tree) {
   if (!mStriking) return;
   mReshapedWhileDooming = true;
@@ -275,7 +310,9 @@ void Scene::NoteReparented(Object& tree) {
 
 void Scene::Strike(Object& tree) {
   tree.Walk(Inactive::Include, [this](const Object& object) {
+    mStruckSlots.push_back(object.mSlot);
     for (const auto& component : object.mComponents) {
+      mStruckSlots.push_back(component->mSlot);
       component->mDestroyed = true;
       if (!component->mEnrolled) continue;
       const int type = component->Type().index;

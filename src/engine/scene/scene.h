@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,10 +37,17 @@ class Scene {
 
   void Doom(Object& object, float delay);
   // Whatever is destroyed is struck as its hooks end, but an object that a hook moves into or out
-  // of a doomed tree was struck or not by where it stood then.
+  // of a doomed tree, or makes in one, was struck or not by where it stood then.
   void NoteReparented(Object& tree);
+  void NoteGrown();  // Something was added to a doomed tree.
   void DestroyDoomed();
   void DestroyAll(bool evenKept);
+
+  // What was destroyed is gone from the scene and its handles are stale at the end of its frame,
+  // but its memory is freed a share at a time over the frames that follow, so that the frame that
+  // ends a crowded scene does not also pay for freeing all of it. Freeing runs no hook.
+  void FreeSomeDestroyed();
+  void FreeAllDestroyed();  // Before the world's services go, or when memory must be had back.
 
   // Per class, the components that have ever been active and still exist, in creation order.
   using ComponentList = Quarrow::ComponentList;
@@ -67,7 +75,7 @@ class Scene {
   void RunDestroyHooks(Object& tree);
   void Strike(Object& tree);
   void ForgetStruck();
-  void FreeDoomed();
+  void LetGoOfDoomed();
 
   World& mWorld;
   std::unique_ptr<Object> mTop;
@@ -82,14 +90,16 @@ class Scene {
     Component* component;
   };
   std::vector<Struck> mStruck;
-  std::vector<int> mStruckOfClass;  // How many, by class.
+  std::vector<int> mStruckOfClass;          // How many, by class.
+  std::vector<std::uint32_t> mStruckSlots;  // Objects and components alike, to be made stale.
   ComponentList mStruckOfType;
   std::uint64_t mEnrolments = 0;
   std::vector<Doomed> mDoomed;
   bool mStriking = false;  // While the hooks of the doomed run.
   bool mReshapedWhileDooming = false;
-  std::vector<Object*> mBereaved;  // Parents of the doomed, while they are freed.
-  std::vector<std::unique_ptr<Object>> mFreed;
+  std::vector<Object*> mBereaved;  // Parents of the doomed, while they let go of them.
+  // Each detached from the scene, with its children, if it has any left, and its components.
+  std::deque<std::unique_ptr<Object>> mToFree;
   std::vector<Sentence> mDoomedLater;
 };
 

@@ -50,6 +50,7 @@ World::World(WorldSetup setup, const Clock& clock)
 World::~World() {
   // Components may call on services to the last, and a service on those made before it.
   mScene->DestroyAll(true);
+  mScene->FreeAllDestroyed();
   mScene.reset();
   mRoutines.reset();
   mStore.reset();
@@ -70,6 +71,7 @@ void World::RunFrame(float realSeconds, const std::function<void()>& draw) {
   mScene->RunLateUpdates();
   mRoutines->ReleaseEnded();
   mScene->DestroyDoomed();
+  mScene->FreeSomeDestroyed();
   RunServices(&Service::PrepareDrawing);
   if (draw) Guard(nullptr, draw);
   mPreferences->Save();

@@ -355,6 +355,84 @@ TEST(Lifetime, ADelayedDestructionCountsGameTime) {
   EXPECT_FALSE(object);
 }
 
+// Counts those whose memory is not yet freed.
+struct Counted final : Component {
+  Counted() { ++held; }
+  ~Counted() override { --held; }
+  static inline int held = 0;
+};
+
+// More than a frame frees, so that some of it is still held as the next frame begins.
+constexpr int kCrowd = 30'000;
+
+std::vector<Ref<Object>> MakeCrowd() {
+  std::vector<Ref<Object>> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    crowd.push_back(Object::Create("crowd"));
+    crowd.back()->Add<Counted>();
+  }
+  return crowd;
+}
+
+// However long its memory lasts, what was destroyed is gone from every query, and every handle to
+// it tests false, from the end of its frame: a parent and its children, and what a hook made in a
+// doomed tree as it went. New objects take its place without waking an old handle.
+TEST(Lifetime, WhatGoesIsGoneAtTheEndOfItsFrameThoughItsMemoryLasts) {
+  TestWorld world;
+  const std::vector<Ref<Object>> crowd = MakeCrowd();
+  const Ref<Counted> firstCounted = crowd.front()->Get<Counted>();
+  const Ref<Object> family = Object::Create("family");
+  const Ref<Counted> child = Object::Create("child", family)->Add<Counted>();
+  const Ref<Probe> last = Probe::Named("last");
+  const Ref<Object> lastObject = last->Owner();
+  Ref<Object> madeLate;
+  Ref<Counted> addedLate;
+  last->on["destroy"] = [&] {
+    madeLate = Object::Create("madeLate", family);
+    addedLate = family->Add<Counted>();
+    EXPECT_TRUE(madeLate && addedLate);  // Good for the rest of the frame.
+  };
+  world.Step(kOneStep);
+
+  for (const Ref<Object>& object : crowd) object->Destroy();
+  family->Destroy();
+  lastObject->Destroy();
+  world.Step(kOneStep);
+  ASSERT_GT(Counted::held, 0) << "the crowd must outlast its frame in memory";
+  ASSERT_THAT(Diary::Take(), HasSubstr("last.destroy"));
+
+  const std::vector<Ref<Object>> gone = {crowd.front(), crowd.back(), family, madeLate, lastObject};
+  for (const Ref<Object>& object : gone) EXPECT_FALSE(object);
+  for (const Ref<Counted>& component : {firstCounted, child, addedLate}) EXPECT_FALSE(component);
+  EXPECT_FALSE(last);
+  EXPECT_THROW(family->Name(), Error);
+  EXPECT_THAT(FindAll<Counted>(), ::testing::IsEmpty());
+  EXPECT_FALSE(FindFirst<Counted>());
+  EXPECT_FALSE(Object::Find("crowd") || Object::Find("family") || Object::Find("child"));
+  EXPECT_EQ(world.GetWorld().GetScene().Top().ChildCount(), 0);
+
+  const std::vector<Ref<Object>> newcomers = MakeCrowd();
+  for (const Ref<Object>& object : gone) EXPECT_FALSE(object);
+  EXPECT_FALSE(firstCounted || child || addedLate);
+  EXPECT_EQ(FindAll<Counted>().size(), newcomers.size());
+  EXPECT_EQ(FindFirst<Counted>(), newcomers.front()->Get<Counted>());
+
+  // A second of frames gives it all back.
+  for (const Ref<Object>& object : newcomers) object->Destroy();
+  world.RunFor(1);
+  EXPECT_EQ(Counted::held, 0);
+}
+
+TEST(Lifetime, AWorldTakenDownFreesWhatItsLastFrameDestroyed) {
+  {
+    TestWorld world;
+    for (const Ref<Object>& object : MakeCrowd()) object->Destroy();
+    world.Step(kOneStep);
+    ASSERT_GT(Counted::held, 0) << "the crowd must outlast its frame in memory";
+  }
+  EXPECT_EQ(Counted::held, 0);
+}
+
 TEST(SceneLoad, EndsTheOldSceneFirstButForWhatIsKept) {
   RegisterComponents<Probe>();
   TestWorld world({.scenes = {"Only"}});
