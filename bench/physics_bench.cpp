@@ -10,6 +10,7 @@
 #include "engine/scene/copier.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "support/test_world.h"
 
 namespace Quarrow {
@@ -136,8 +137,9 @@ benchmark::Counter PerSolid(int count) {
           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 
-// Each of them destroyed in one frame, in no order or in the order they were made, and the search
-// of the next frame, which sweeps up what they left in the library's spaces.
+// Each of them destroyed in one frame, in no order or in the order they were made, the search of
+// the next frame, which sweeps up what they left in the library's spaces, and their memory, which
+// the frames after would free a share at a time.
 void SolidsDestroyedInOneFrame(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const bool shuffled = state.range(1) != 0;
@@ -154,13 +156,14 @@ void SolidsDestroyedInOneFrame(benchmark::State& state) {
     for (const Ref<Object>& box : queue) box->Destroy();
     world->Step();
     Physics::OverlapSphere({}, 1, LayerMask::Named("Monster"));
+    World::Current().GetScene().FreeAllDestroyed();
   }
   state.counters["per solid"] = PerSolid(count);
 }
 BENCHMARK(SolidsDestroyedInOneFrame)
     ->ArgsProduct({{1000, 10'000, 30'000}, {1, 0}})
     ->ArgNames({"", "shuffled"})
-    ->Iterations(5)
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 void SolidsTakenDownWithTheirWorld(benchmark::State& state) {
