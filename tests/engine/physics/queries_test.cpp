@@ -28,6 +28,16 @@ std::string NamesOf(const std::vector<Hit>& hits) {
   return names;
 }
 
+// The exact answer: how far along the ray it first enters the unit cube about `box`, or infinity.
+float EntryInto(const Object& box, Vec3 origin, Vec3 way) {
+  const Vec3 a = (box.Position() - 0.5f - origin) / way;
+  const Vec3 b = (box.Position() + 0.5f - origin) / way;
+  const Vec3 in = glm::min(a, b), out = glm::max(a, b);
+  const float entry = std::max({in.x, in.y, in.z});
+  const bool meets = entry >= 0 && entry <= std::min({out.x, out.y, out.z});
+  return meets ? entry : std::numeric_limits<float>::infinity();
+}
+
 TEST(PhysicsQueries, ARayMeetsEachShapeWhereItsPoseAndScalePutIt) {
   struct Case {
     const char* object;
@@ -144,15 +154,7 @@ TEST(PhysicsQueries, ShortRaysAmongMovingBoxesMatchTheExactAnswer) {
     const Vec3 origin = somewhere();
     const Vec3 way = random.OnUnitSphere();
     float nearest = 2;
-    for (const Ref<Object>& box : boxes) {
-      const Vec3 a = (box->Position() - 0.5f - origin) / way;
-      const Vec3 b = (box->Position() + 0.5f - origin) / way;
-      const Vec3 in = glm::min(a, b), out = glm::max(a, b);
-      const float entry = std::max({in.x, in.y, in.z});
-      if (entry >= 0 && entry <= std::min({out.x, out.y, out.z})) {
-        nearest = std::min(nearest, entry);
-      }
-    }
+    for (const Ref<Object>& box : boxes) nearest = std::min(nearest, EntryInto(*box, origin, way));
     const auto hit = Physics::CastRay(origin, way, 2, kAll);
     ASSERT_NEAR(hit ? hit->distance : 2, nearest, 1e-3f);
     hits += hit.has_value();
@@ -216,14 +218,7 @@ TEST(PhysicsQueries, ManyCollidersGoneInAnyOrderLeaveTheAnswersExact) {
       const Vec3 way = random.OnUnitSphere();
       float nearest = 3;
       for (const Ref<Object>& box : boxes) {
-        if (!isMonster(box)) continue;
-        const Vec3 a = (box->Position() - 0.5f - origin) / way;
-        const Vec3 b = (box->Position() + 0.5f - origin) / way;
-        const Vec3 in = glm::min(a, b), out = glm::max(a, b);
-        const float entry = std::max({in.x, in.y, in.z});
-        if (entry >= 0 && entry <= std::min({out.x, out.y, out.z})) {
-          nearest = std::min(nearest, entry);
-        }
+        if (isMonster(box)) nearest = std::min(nearest, EntryInto(*box, origin, way));
       }
       const auto hit = Physics::CastRay(origin, way, 3, monsters);
       ASSERT_NEAR(hit ? hit->distance : 3, nearest, 1e-3f);
