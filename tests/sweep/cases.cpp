@@ -186,17 +186,16 @@ class SceneNotUp : public Error {
 };
 
 // While it lives, no step of the case is slow but one that freezes, and the case may hold as much
-// as a lane of 30,000 monsters takes under the sanitizers.
+// as a lane of 30,000 monsters takes under the sanitizers. The memory bound stays raised after it:
+// what the case took stays with its worker, which runs nothing else (the sanitizers' allocator
+// gives little back), so a lower bound would blame the case for memory it has already let go.
 class Heavy {
  public:
   Heavy() {
     gWatch.slowStep = std::numeric_limits<double>::infinity();
     gWatch.mostMemory = Watchdog::kMostHeavyMemory;
   }
-  ~Heavy() {
-    gWatch.slowStep = Watchdog::kSlowStep;
-    gWatch.mostMemory = Watchdog::kMostMemory;
-  }
+  ~Heavy() { gWatch.slowStep = Watchdog::kSlowStep; }
 };
 
 double Seconds(std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) * 1e-9; }
