@@ -201,6 +201,25 @@ std::string ValueOf(Component& component, const char* setting, Draft& draft) {
   return subject.Read(*subject.description.FindSetting(setting)).text;
 }
 
+// Types `typed` into the setting's box in a fresh world and leaves the box with the key `finish`.
+// Nothing changes before that; then the setting reads `after`, and `error` is all that is logged.
+void ExpectTyped(Component& (*of)(), const char* setting, std::string_view typed, int finish,
+                 const std::string& after, const std::string& error) {
+  SCOPED_TRACE(Format("{0} typed {1}", setting, typed));
+  Draft draft;
+  TestWorld world(draft.Begin(Mode::Edit));
+  world.Step();
+  Component& component = of();
+  const std::string shipped = ValueOf(component, setting, draft);
+  InspectorPanel panel(component.Owner(), draft);
+  panel.PointAt(component, setting);
+  panel.Type(typed);
+  EXPECT_EQ(ValueOf(component, setting, draft), shipped);
+  panel.Press(finish);
+  EXPECT_EQ(ValueOf(component, setting, draft), after);
+  EXPECT_EQ(world.TakeErrors(), error.empty() ? std::vector<std::string>{} : std::vector{error});
+}
+
 // A number typed in goes to the setting as it stands once the designer has finished with Return,
 // and not before, so one outside the limits is refused with their error and the value stays. Escape
 // leaves it as it was.
@@ -229,22 +248,8 @@ TEST(Inspector, ANumberTypedOutsideItsLimitsIsRefusedWithTheirErrorAndChangesNot
       {First<BalanceValidator>, "dpsGrowthRate", "0.05", kEnter, "0.05", ""},
       {First<BalanceValidator>, "dpsGrowthRate", "7", InspectorPanel::kEscape, "1", ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Format("{0} typed {1}", c.setting, c.typed));
-    Draft draft;
-    TestWorld world(draft.Begin(Mode::Edit));
-    world.Step();
-    Component& component = c.component();
-    const std::string shipped = ValueOf(component, c.setting, draft);
-    InspectorPanel panel(component.Owner(), draft);
-    panel.PointAt(component, c.setting);
-    panel.Type(c.typed);
-    EXPECT_EQ(ValueOf(component, c.setting, draft), shipped);
-    panel.Press(c.finish);
-    EXPECT_EQ(ValueOf(component, c.setting, draft), c.after);
-    const std::vector<std::string> errors = world.TakeErrors();
-    EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector{c.error});
-  }
+  for (const Case& c : cases)
+    ExpectTyped(c.component, c.setting, c.typed, c.finish, c.after, c.error);
 }
 
 // Typed text is read as a content file's text is: a number that the setting's type holds is taken,
@@ -279,18 +284,7 @@ TEST(Inspector, ATypedNumberIsReadAsAContentFileReadsIt) {
       {First<BalanceValidator>, "dpsGrowthRate", "25e-1", "2.5", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Format("{0} typed {1}", c.setting, c.typed));
-    Draft draft;
-    TestWorld world(draft.Begin(Mode::Edit));
-    world.Step();
-    Component& component = c.component();
-    InspectorPanel panel(component.Owner(), draft);
-    panel.PointAt(component, c.setting);
-    panel.Type(c.typed);
-    panel.Press(InspectorPanel::kEnter);
-    EXPECT_EQ(ValueOf(component, c.setting, draft), c.after);
-    const std::vector<std::string> errors = world.TakeErrors();
-    EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector{c.error});
+    ExpectTyped(c.component, c.setting, c.typed, InspectorPanel::kEnter, c.after, c.error);
   }
 }
 
