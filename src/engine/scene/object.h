@@ -193,12 +193,21 @@ class Object final : public Entity {
   void MarkMoved();
   void RefreshWorldPose() const;
 
-  std::string mName;
-  std::string mTag;
-  Layer mLayer;
+  // What a walk of the tree reads and what switching it off writes come first, together.
   Object* mParent = nullptr;
   std::vector<std::unique_ptr<Object>> mChildren;
   std::vector<std::unique_ptr<Component>> mComponents;
+  bool mActiveSelf = true;
+  bool mActive = false;
+  bool mIsTop = false;  // The unseen parent of a scene's top objects.
+  bool mKept = false;
+  bool mDoomed = false;
+  std::int64_t mActivationStep = 0;  // Its moves place the object, and are not interpolated.
+  Vec3 mStepMove{0};
+
+  std::string mName;
+  std::string mTag;
+  Layer mLayer;
 
   Pose mLocal;
   mutable Pose mWorld;
@@ -206,15 +215,7 @@ class Object final : public Entity {
   bool mWatchesMoves = false;
 
   bool mInterpolated = false;
-  std::int64_t mMoveStep = 0;        // The fixed step that mStepMove belongs to.
-  std::int64_t mActivationStep = 0;  // Its moves place the object, and are not interpolated.
-  Vec3 mStepMove{0};
-
-  bool mActiveSelf = true;
-  bool mActive = false;
-  bool mIsTop = false;  // The unseen parent of a scene's top objects.
-  bool mKept = false;
-  bool mDoomed = false;
+  std::int64_t mMoveStep = 0;  // The fixed step that mStepMove belongs to.
 };
 
 // Copies an object, usually a template, with its descendants, components and settings; references

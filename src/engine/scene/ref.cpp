@@ -35,6 +35,22 @@ void Detail::Retire(std::uint32_t slot) {
   gFreeSlots.push_back(slot);
 }
 
+std::size_t Detail::SlotCount() { return gSlots.size(); }
+
+// When a crowded scene goes, the free list need not grow into memory that the system has yet to
+// give, and copy itself as it does.
+void Detail::RetireAll(std::vector<std::uint32_t>& slots) {
+  std::erase_if(slots, [](const std::uint32_t slot) {
+    Slot& retired = gSlots[slot];
+    if (!retired.entity) return true;
+    retired = {nullptr, retired.generation + 1};
+    return false;
+  });
+  if (gFreeSlots.size() + slots.size() > gFreeSlots.capacity()) std::swap(slots, gFreeSlots);
+  gFreeSlots.insert(gFreeSlots.end(), slots.begin(), slots.end());
+  slots.clear();
+}
+
 Entity::~Entity() {
   if (Detail::gSlots[mSlot].entity == this) Detail::Retire(mSlot);
 }

@@ -27,6 +27,11 @@ extern std::vector<Slot> gSlots;
 // Makes the handles of the slot's entity stale and gives the slot up, ahead of the entity's
 // destructor. Nothing for a slot that is given up already.
 void Retire(std::uint32_t slot);
+// How many slots there are, given out or free.
+std::size_t SlotCount();
+// Retires each of these, leaving the list empty. Where the free list has no room for them, the
+// list's memory becomes the free list's.
+void RetireAll(std::vector<std::uint32_t>& slots);
 
 [[noreturn]] void RaiseMissing(const std::type_info& type);
 

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include <iterator>
 #include <limits>
 
 #ifdef __GLIBC__
@@ -14,6 +15,37 @@ namespace {
 
 void RunHook(Component& component, void (Component::*hook)()) {
   Guard(&component, [&] { (component.*hook)(); });
+}
+
+// Asks for the lines that hold the start of an object or component, where all that a walk reads
+// of it lies.
+void Prefetch(const void* entity) {
+  constexpr std::uintptr_t kLine = 64, kRead = 128;
+  const auto first = reinterpret_cast<std::uintptr_t>(entity);
+  for (std::uintptr_t line = first & ~(kLine - 1); line < first + kRead; line += kLine) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+  }
+}
+
+// Once a crowded scene has run a while, its objects lie all over memory, and a walk of a tree
+// waits on each object in turn: its children are known only once it has been read. Reading the
+// trees a level at a time, all of a handful at once, lets those waits overlap.
+void PrefetchTrees(std::vector<const Object*>& level, std::vector<const Object*>& next) {
+  while (!level.empty()) {
+    for (const Object* object : level) {
+      __builtin_prefetch(object->Children().data());
+      __builtin_prefetch(object->Components().data());
+    }
+    next.clear();
+    for (const Object* object : level) {
+      for (const auto& component : object->Components()) Prefetch(component.get());
+      for (const auto& child : object->Children()) {
+        Prefetch(child.get());
+        next.push_back(child.get());
+      }
+    }
+    std::swap(level, next);
+  }
 }
 
 }  // namespace
@@ -178,6 +210,13 @@ void Scene::DestroyDoomed() {
     return;
   }
 
+  // Room for every slot there is, so that the list of a crowded scene that goes is not copied each
+  // time it grows, and has room to become the free list. The system gives memory only as it is
+  // first touched, so the room that is not needed costs nothing.
+  if (const std::size_t room = Detail::SlotCount(); mStruckSlots.capacity() < room) {
+    mStruckSlots.reserve(std::max(room, 2 * mStruckSlots.capacity()));
+  }
+
   // Every hook runs before anything is freed, and may doom more, who go in a round of their own.
   // Each round goes in creation order, as every other pass does, whatever order its objects were
   // doomed in: so the hooks of many that go together meet their objects, colliders and memory in
@@ -188,6 +227,7 @@ void Scene::DestroyDoomed() {
     std::ranges::sort(mDoomed.begin() + static_cast<std::ptrdiff_t>(first), mDoomed.end(), {},
                       &Doomed::id);
     for (std::size_t i = first; i < end; ++i) {
+      if ((i - first) % kWarmedTogether == 0) WarmUp(i, std::min(end, i + kWarmedTogether));
       const Ref<Object> object = mDoomed[i].object;
       if (object && !std::exchange(object->mDoomed, true)) {
         Refresh(*object);
@@ -204,7 +244,7 @@ void Scene::DestroyDoomed() {
   if (std::exchange(mReshapedWhileDooming, false)) {
     mStruck.clear();
     mStruckSlots.clear();
-    std::ranges::fill(mStruckOfClass, 0);
+    std::ranges::fill(mStruckOfClass, Losses{});
     for (const Doomed& doomed : mDoomed) {
       if (const Ref<Object> object = doomed.object) Strike(*object);
     }
@@ -212,6 +252,17 @@ void Scene::DestroyDoomed() {
   ForgetStruck();
   LetGoOfDoomed();
   mDoomed.clear();
+}
+
+void Scene::WarmUp(std::size_t first, std::size_t end) {
+  mWarming.clear();
+  for (std::size_t i = first; i < end; ++i) {
+    if (const Ref<Object> object = mDoomed[i].object) {
+      Prefetch(object.Get());
+      mWarming.push_back(object.Get());
+    }
+  }
+  PrefetchTrees(mWarming, mWarmingNext);
 }
 
 // Each parent closes up once, however many of its children go: taken out one by one, the children
@@ -240,7 +291,7 @@ void Scene::LetGoOfDoomed() {
     for (std::size_t i = 0; i < children.size(); ++i) {
       if (children[i]->mDoomed) {
         children[i]->mParent = nullptr;
-        mToFree.push_back(std::move(children[i]));
+        mLetGo.push_back(std::move(children[i]));
       } else if (kept++ != i) {
         children[kept - 1] = std::move(children[i]);
       }
@@ -250,22 +301,26 @@ void Scene::LetGoOfDoomed() {
   mBereaved.clear();
 
   // From here on nothing can reach them but memory that is yet to be freed.
-  for (const std::uint32_t slot : mStruckSlots) Detail::Retire(slot);
-  mStruckSlots.clear();
+  Detail::RetireAll(mStruckSlots);
 }
 
 // Counted in objects, each with its components; a monster of the battle is a couple of dozen.
 void Scene::FreeSomeDestroyed() {
   constexpr int kMostFreedEachFrame = 20'000;
-  if (mToFree.empty()) return;
-  for (int freed = 0; freed < kMostFreedEachFrame && !mToFree.empty(); ++freed) {
-    std::unique_ptr<Object> object = std::move(mToFree.front());
-    mToFree.pop_front();
-    // Its children wait their turn, first in the queue, so that a big tree is freed in shares too.
+  if (!mToFree.empty()) FreeShare(kMostFreedEachFrame);
+  std::ranges::move(mLetGo, std::back_inserter(mToFree));
+  mLetGo.clear();
+}
+
+void Scene::FreeShare(int most) {
+  for (int freed = 0; freed < most && !mToFree.empty(); ++freed) {
+    std::unique_ptr<Object> object = std::move(mToFree.back());
+    mToFree.pop_back();
+    // Its children wait their turn, next on the stack, so that a big tree is freed in shares too.
     auto& children = object->mChildren;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       (*child)->mParent = nullptr;
-      mToFree.push_front(std::move(*child));
+      mToFree.push_back(std::move(*child));
     }
     children.clear();
   }
@@ -277,7 +332,10 @@ void Scene::FreeSomeDestroyed() {
 #endif
 }
 
-void Scene::FreeAllDestroyed() { mToFree.clear(); }
+void Scene::FreeAllDestroyed() {
+  mToFree.clear();
+  mLetGo.clear();
+}
 
 void Scene::DestroyAll(bool evenKept) {
   // Hooks may make objects as theirs go, and those belong to the scene that is ending.
@@ -317,26 +375,42 @@ void Scene::Strike(Object& tree) {
       if (!component->mEnrolled) continue;
       const int type = component->Type().index;
       if (type >= Count(mStruckOfClass)) mStruckOfClass.resize(type + 1);
-      ++mStruckOfClass[type];
-      mStruck.push_back({type, component->mEnrolment, component.get()});
+      Losses& losses = mStruckOfClass[type];
+      // Past its share, a class will be looked at whole: noting the rest would only take memory,
+      // fresh from the system and slow to touch when a crowded scene goes.
+      if (losses.struck++ * kShareLookedAtWhole < Count(mByType[type])) {
+        ++losses.noted;
+        mStruck.push_back({type, component->mEnrolment, component.get()});
+      }
     }
   });
 }
 
 // A class that loses a good share of its list closes it up in one look at each member. One that
 // loses few finds them by bisection and looks at no others, so that a pool of idle objects costs
-// nothing here: those are sorted by class, and by enrolment within each.
+// nothing here: those are sorted by class, and by enrolment within each. A class whose list grew
+// while its members went may fall below its share, but not all its losses are noted then.
 void Scene::ForgetStruck() {
-  constexpr int kShareLookedAtWhole = 8;  // One in this many, or more.
   for (int type = 0; type < Count(mStruckOfClass); ++type) {
+    Losses& losses = mStruckOfClass[type];
     ComponentList& list = mByType[type];
-    if (mStruckOfClass[type] == 0 || mStruckOfClass[type] * kShareLookedAtWhole < Count(list)) {
+    if (losses.struck == 0 ||
+        (losses.noted == losses.struck && losses.struck * kShareLookedAtWhole < Count(list))) {
       continue;
     }
-    std::erase_if(list, [](const Component* component) { return component->mDestroyed; });
-    mStruckOfClass[type] = 0;
+    // Its members lie far apart once a crowded scene has run a while: those a little ahead are
+    // asked for while this one is looked at.
+    constexpr std::size_t kAhead = 16;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i + kAhead < list.size()) __builtin_prefetch(&list[i + kAhead]->mDestroyed);
+      if (!list[i]->mDestroyed) list[kept++] = list[i];
+    }
+    list.resize(kept);
+    losses = {};
   }
-  std::erase_if(mStruck, [this](const Struck& struck) { return mStruckOfClass[struck.type] == 0; });
+  std::erase_if(mStruck,
+                [this](const Struck& struck) { return mStruckOfClass[struck.type].struck == 0; });
 
   std::ranges::sort(mStruck, {},
                     [](const Struck& struck) { return std::pair(struck.type, struck.enrolment); });
@@ -352,7 +426,7 @@ void Scene::ForgetStruck() {
   }
   SettleLists();
   mStruck.clear();
-  std::ranges::fill(mStruckOfClass, 0);
+  std::ranges::fill(mStruckOfClass, Losses{});
 }
 
 Ref<Component> FindFirst(const ComponentType& type) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,8 +43,8 @@ class Scene {
   void DestroyAll(bool evenKept);
 
   // What was destroyed is gone from the scene and its handles are stale at the end of its frame,
-  // but its memory is freed a share at a time over the frames that follow, so that the frame that
-  // ends a crowded scene does not also pay for freeing all of it. Freeing runs no hook.
+  // but its memory is freed a share at a time over the frames after it, so that the frame that
+  // ends a crowded scene does not also pay for freeing it. Freeing runs no hook.
   void FreeSomeDestroyed();
   void FreeAllDestroyed();  // Before the world's services go, or when memory must be had back.
 
@@ -72,10 +71,12 @@ class Scene {
   void Join(Component& component);
   void Leave(Component& component);
   void SettleLists();
+  void WarmUp(std::size_t first, std::size_t end);  // Of mDoomed.
   void RunDestroyHooks(Object& tree);
   void Strike(Object& tree);
   void ForgetStruck();
   void LetGoOfDoomed();
+  void FreeShare(int most);
 
   World& mWorld;
   std::unique_ptr<Object> mTop;
@@ -90,16 +91,27 @@ class Scene {
     Component* component;
   };
   std::vector<Struck> mStruck;
-  std::vector<int> mStruckOfClass;          // How many, by class.
+  // A class that loses one in this many of its list, or more, is closed up in one look at each
+  // member, and needs no note of which ones went.
+  static constexpr int kShareLookedAtWhole = 8;
+  struct Losses {
+    int struck = 0;
+    int noted = 0;  // Of those, how many are in mStruck.
+  };
+  std::vector<Losses> mStruckOfClass;
   std::vector<std::uint32_t> mStruckSlots;  // Objects and components alike, to be made stale.
   ComponentList mStruckOfType;
   std::uint64_t mEnrolments = 0;
   std::vector<Doomed> mDoomed;
+  // Few enough that what a walk reads of their trees stays in the processor's caches.
+  static constexpr std::size_t kWarmedTogether = 32;
+  std::vector<const Object*> mWarming, mWarmingNext;
   bool mStriking = false;  // While the hooks of the doomed run.
   bool mReshapedWhileDooming = false;
   std::vector<Object*> mBereaved;  // Parents of the doomed, while they let go of them.
   // Each detached from the scene, with its children, if it has any left, and its components.
-  std::deque<std::unique_ptr<Object>> mToFree;
+  std::vector<std::unique_ptr<Object>> mToFree;  // A stack, of what earlier frames let go.
+  std::vector<std::unique_ptr<Object>> mLetGo;   // In this frame, to join mToFree at its end.
   std::vector<Sentence> mDoomedLater;
 };
 

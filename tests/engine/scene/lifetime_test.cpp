@@ -214,6 +214,25 @@ TEST(Lifetime, DestroyingSomeLeavesTheRestInTheirOrder) {
             (std::vector<Ref<Probe>>{probes[1], probes[3], probes[4], probes[6]}));
 }
 
+// A kind that loses many of its members at once stops noting which, and is looked through whole;
+// so it is, though a hook fills it with newcomers before the frame ends.
+TEST(Lifetime, ManyOfAKindThatGoAreAllForgottenThoughNewcomersCrowdIn) {
+  TestWorld world;
+  std::vector<Ref<Probe>> probes;
+  for (const char* name : {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7"}) {
+    probes.push_back(Probe::Named(name));
+  }
+  std::vector<Ref<Probe>> staying(probes.begin() + 2, probes.begin() + 7);
+  probes[7]->on["destroy"] = [&] {
+    for (int i = 0; i < 100; ++i) staying.push_back(Probe::Named("newcomer"));
+  };
+  world.Step(kOneStep);
+
+  for (const int doomed : {0, 1, 7}) probes[doomed]->Owner().Destroy();
+  world.RunFor(0.5f);  // Long enough for their memory to be given back.
+  EXPECT_EQ(FindAll<Probe>(), staying);
+}
+
 // Whatever order they were destroyed in, those that go together take their leave in the order they
 // were made; one that a leaving hook destroys goes after them.
 TEST(Lifetime, ThoseThatGoTogetherLeaveInCreationOrder) {
