@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <limits>
+#include <memory>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -25,6 +26,14 @@ void Prefetch(const void* entity) {
   for (std::uintptr_t line = first & ~(kLine - 1); line < first + kRead; line += kLine) {
     __builtin_prefetch(reinterpret_cast<const void*>(line));
   }
+}
+
+// For a look through a long list of objects or components, which lie far apart once a crowded
+// scene has run a while: asks for the one a little ahead while this one is looked at.
+template <class List, class Entity>
+void AskAhead(const List& list, std::size_t i, bool Entity::*field) {
+  constexpr std::size_t kAhead = 16;
+  if (i + kAhead < list.size()) __builtin_prefetch(&(std::to_address(list[i + kAhead])->*field));
 }
 
 // Once a crowded scene has run a while, its objects lie all over memory, and a walk of a tree
@@ -289,6 +298,7 @@ void Scene::LetGoOfDoomed() {
     auto& children = parent->mChildren;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
+      AskAhead(children, i, &Object::mDoomed);
       if (children[i]->mDoomed) {
         children[i]->mParent = nullptr;
         mLetGo.push_back(std::move(children[i]));
@@ -398,12 +408,9 @@ void Scene::ForgetStruck() {
         (losses.noted == losses.struck && losses.struck * kShareLookedAtWhole < Count(list))) {
       continue;
     }
-    // Its members lie far apart once a crowded scene has run a while: those a little ahead are
-    // asked for while this one is looked at.
-    constexpr std::size_t kAhead = 16;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-      if (i + kAhead < list.size()) __builtin_prefetch(&list[i + kAhead]->mDestroyed);
+      AskAhead(list, i, &Component::mDestroyed);
       if (!list[i]->mDestroyed) list[kept++] = list[i];
     }
     list.resize(kept);
