@@ -38,9 +38,11 @@ void AskAhead(const List& list, std::size_t i, bool Entity::*field) {
 
 // Once a crowded scene has run a while, its objects lie all over memory, and a walk of a tree
 // waits on each object in turn: its children are known only once it has been read. Reading the
-// trees a level at a time, all of a handful at once, lets those waits overlap.
+// trees a level at a time, all of a handful at once, lets those waits overlap. Of a huge tree, only
+// as much as the processor's caches hold is read ahead.
 void PrefetchTrees(std::vector<const Object*>& level, std::vector<const Object*>& next) {
-  while (!level.empty()) {
+  constexpr std::size_t kMostObjects = 4096;
+  for (std::size_t read = 0; !level.empty() && read < kMostObjects; read += level.size()) {
     for (const Object* object : level) {
       __builtin_prefetch(object->Children().data());
       __builtin_prefetch(object->Components().data());
