@@ -9,6 +9,13 @@ namespace {
 std::vector<std::uint32_t> gFreeSlots;
 std::int64_t gLastId = 0;
 
+// False for a slot that is given up already.
+bool MakeStale(Detail::Slot& slot) {
+  if (!slot.entity) return false;
+  slot = {nullptr, slot.generation + 1};
+  return true;
+}
+
 }  // namespace
 
 std::vector<Detail::Slot> Detail::gSlots(1);
@@ -29,10 +36,7 @@ Entity::Entity() : mId(++gLastId) {
 }
 
 void Detail::Retire(std::uint32_t slot) {
-  Slot& retired = gSlots[slot];
-  if (!retired.entity) return;
-  retired = {nullptr, retired.generation + 1};
-  gFreeSlots.push_back(slot);
+  if (MakeStale(gSlots[slot])) gFreeSlots.push_back(slot);
 }
 
 std::size_t Detail::SlotCount() { return gSlots.size(); }
@@ -40,12 +44,7 @@ std::size_t Detail::SlotCount() { return gSlots.size(); }
 // When a crowded scene goes, the free list need not grow into memory that the system has yet to
 // give, and copy itself as it does.
 void Detail::RetireAll(std::vector<std::uint32_t>& slots) {
-  std::erase_if(slots, [](const std::uint32_t slot) {
-    Slot& retired = gSlots[slot];
-    if (!retired.entity) return true;
-    retired = {nullptr, retired.generation + 1};
-    return false;
-  });
+  std::erase_if(slots, [](const std::uint32_t slot) { return !MakeStale(gSlots[slot]); });
   if (gFreeSlots.size() + slots.size() > gFreeSlots.capacity()) std::swap(slots, gFreeSlots);
   gFreeSlots.insert(gFreeSlots.end(), slots.begin(), slots.end());
   slots.clear();
