@@ -52,14 +52,11 @@ class Geom {
     mShape = shape;
   }
 
+  // Leaves the solid to its space to destroy, and keeps its shape for `Renew`.
+  void LeaveToSpace() { static_cast<void>(mId.release()); }
+
   // The same solid afresh, in no space.
-  void Renew() {
-    void* data = dGeomGetData(Id());
-    const Shape shape = mShape;
-    mId.reset();
-    Become(shape);
-    dGeomSetData(Id(), data);
-  }
+  void Renew() { Become(mShape); }
 
   dGeomID Id() const { return mId.get(); }
   bool InSpace() const { return mId && dGeomGetSpace(Id()); }
@@ -105,23 +102,9 @@ dReal DepthIn(dGeomID solid, OdeVector point) {
   }
 }
 
-Contact ToContact(dGeomID solid, const dContactGeom& contact) {
-  return {static_cast<Collider*>(dGeomGetData(solid)), FromOde(contact.pos),
-          FromOde(contact.normal), static_cast<float>(contact.depth)};
-}
-
-// Calls `meet` with each solid of the space whose bounds touch the probe's.
-template <class Meet>
-void Search(dSpaceID space, dGeomID probe, Meet meet) {
-  struct Errand {
-    dGeomID probe;
-    Meet& meet;
-  } errand{probe, meet};
-  dSpaceCollide2(reinterpret_cast<dGeomID>(space), probe, &errand,
-                 [](void* data, dGeomID a, dGeomID b) {
-                   const Errand& errand = *static_cast<Errand*>(data);
-                   errand.meet(a == errand.probe ? b : a);
-                 });
+Contact ToContact(Collider& collider, const dContactGeom& contact) {
+  return {&collider, FromOde(contact.pos), FromOde(contact.normal),
+          static_cast<float>(contact.depth)};
 }
 
 struct Library {
@@ -133,25 +116,47 @@ struct Library {
 
 // ODE's quadtree takes a solid out by walking the list of the block that holds it, and a crowded
 // block, or the root where everything beyond the tree lies, holds thousands. So a solid that goes
-// is only switched off, which every search skips. Once there are more of those than of solids in
-// use, the next search first takes each space down whole, which lets every solid go at once, and
-// builds it again of those in use. However many go, and in whatever order, each costs about the
-// same.
+// is only switched off: it stays where it is, and every search passes over it. Once there are more
+// of those than of solids in use, the next search first takes each space down whole, which
+// destroys every solid in it in one walk, and builds it again of those in use. However many go,
+// and in whatever order, each costs about the same. A solid that goes is not even told so, since a
+// crowd of them would each be read, far apart in memory, only to be read again as they are swept.
 struct Geometry::State {
   // Fewer switched-off solids than this are left where they are, however few are in use.
   static constexpr int kFewestToSweep = 256;
 
   struct TakeDown {
-    void operator()(dSpaceID space) const {
-      dSpaceSetCleanup(space, 0);  // Its solids are ours to destroy.
-      dSpaceDestroy(space);
-    }
+    void operator()(dSpaceID space) const { dSpaceDestroy(space); }
   };
 
   struct Solid {
     Geom geom;
     int group = 0;
+    Collider* collider = nullptr;
   };
+
+  ~State() { TakeDownSpaces(); }
+
+  // Calls `meet` with each solid in use in the group whose bounds touch the probe's, and its
+  // collider. Each solid knows its number, and one that is switched off is no longer the solid of
+  // that number.
+  template <class Meet>
+  void Search(int group, dGeomID probe, Meet meet) const {
+    struct Errand {
+      const State& state;
+      dGeomID probe;
+      Meet& meet;
+    } errand{*this, probe, meet};
+    const dSpaceID space = At(spaces, group).get();
+    dSpaceCollide2(reinterpret_cast<dGeomID>(space), probe, &errand,
+                   [](void* data, dGeomID a, dGeomID b) {
+                     const Errand& errand = *static_cast<Errand*>(data);
+                     const dGeomID met = a == errand.probe ? b : a;
+                     const auto number = reinterpret_cast<std::uintptr_t>(dGeomGetData(met));
+                     const Solid& solid = errand.state.solids[number];
+                     if (solid.geom.Id() == met) errand.meet(met, *solid.collider);
+                   });
+  }
 
   dSpaceID Space(int group) {
     auto& space = At(spaces, group);
@@ -159,24 +164,27 @@ struct Geometry::State {
       const dVector3 centre{kTreeCentre, kTreeCentre, 0};
       const dVector3 extents{kTreeHalfWidth, kTreeHalfWidth, kTreeHalfWidth};
       space.reset(dQuadTreeSpaceCreate(nullptr, centre, extents, kTreeDepth));
+      dSpaceSetCleanup(space.get(), 1);  // It destroys its solids as it goes.
     }
     return space.get();
   }
 
-  void Add(Solid& solid) {
+  // The solid tells each search that meets it its number.
+  void Add(std::size_t number) {
+    const dGeomID id = solids[number].geom.Id();
+    dGeomSetData(id, reinterpret_cast<void*>(number));
     // Until its space is next searched, a new solid's bounds read zero: ODE would file every new
     // one in the block at the origin, and then walk that block's list to move each to its own.
     dReal bounds[6];
-    dGeomGetAABB(solid.geom.Id(), bounds);
-    dSpaceAdd(Space(solid.group), solid.geom.Id());
+    dGeomGetAABB(id, bounds);
+    dSpaceAdd(Space(solids[number].group), id);
     ++inUse;
   }
 
   void SwitchOff(Solid& solid) {
     if (!solid.geom.Id()) return;
-    dGeomDisable(solid.geom.Id());
     switchedOff.push_back(std::move(solid.geom));
-    solid.geom = {};
+    solid = {};
     --inUse;
   }
 
@@ -185,14 +193,24 @@ struct Geometry::State {
     if (Count(switchedOff) >= std::max(kFewestToSweep, inUse)) Sweep();
   }
 
-  void Sweep() {
-    for (auto& space : spaces) space.reset();
+  // Every solid lies in a space, in use or switched off, and each space destroys its own in one
+  // walk of them.
+  void TakeDownSpaces() {
+    for (Geom& geom : switchedOff) geom.LeaveToSpace();
     switchedOff.clear();
+    for (Solid& solid : solids) solid.geom.LeaveToSpace();
+    for (auto& space : spaces) space.reset();
     inUse = 0;
-    for (Solid& solid : solids) {
-      if (!solid.geom.Id()) continue;
-      solid.geom.Renew();  // Once out of a space taken down whole, ODE takes a solid in no other.
-      Add(solid);
+  }
+
+  // Once out of a space taken down whole, ODE would take a solid in no other, so those in use are
+  // made afresh.
+  void Sweep() {
+    TakeDownSpaces();
+    for (std::size_t number = 0; number < solids.size(); ++number) {
+      if (!solids[number].collider) continue;
+      solids[number].geom.Renew();
+      Add(number);
     }
   }
 
@@ -202,7 +220,7 @@ struct Geometry::State {
   int inUse = 0;
   std::array<Geom, 3> probes;  // One of each kind.
   std::unique_ptr<dxGeom, decltype(&dGeomDestroy)> ray{dCreateRay(nullptr, 1), dGeomDestroy};
-  std::array<std::unique_ptr<dxSpace, TakeDown>, kGroups> spaces;  // Go before their solids.
+  std::array<std::unique_ptr<dxSpace, TakeDown>, kGroups> spaces;  // Each destroys its solids.
 };
 
 Geometry::Geometry() : mState(std::make_unique<State>()) {}
@@ -216,8 +234,8 @@ void Geometry::Place(int solid, int group, const Shape& shape, Collider& collide
   placed.geom.Become(shape);
   if (placed.geom.InSpace()) return;
   placed.group = group;
-  dGeomSetData(placed.geom.Id(), &collider);
-  mState->Add(placed);
+  placed.collider = &collider;
+  mState->Add(solid);
 }
 
 void Geometry::Remove(int solid) {
@@ -236,14 +254,14 @@ void Geometry::CastRay(Vec3 origin, Vec3 direction, float length, int group,
   dGeomRaySet(ray, from.x, from.y, from.z, way.x, way.y, way.z);
   dGeomRaySetLength(ray, std::min(length, kFarthest));
 
-  Search(space, ray, [&](dGeomID solid) {
+  mState->Search(group, ray, [&](dGeomID solid, Collider& collider) {
     dContactGeom contact;
     if (dCollide(ray, solid, 1, &contact, sizeof contact) == 0) return;
     // ODE reports the way out as well. From the very surface, only a ray that heads in counts.
     constexpr dReal kHair = 1e-6;
     const dReal depth = DepthIn(solid, from);
     if (depth > 0 || (depth > -kHair && DepthIn(solid, from + way * kHair) <= depth)) return;
-    found.push_back(ToContact(solid, contact));
+    found.push_back(ToContact(collider, contact));
   });
 }
 
@@ -254,11 +272,11 @@ void Geometry::Overlap(const Shape& shape, int group, int pointsEach, std::vecto
 
   Geom& probe = At(mState->probes, static_cast<int>(shape.kind));
   probe.Become(shape);
-  Search(space, probe.Id(), [&](dGeomID solid) {
+  mState->Search(group, probe.Id(), [&](dGeomID solid, Collider& collider) {
     std::array<dContactGeom, kMostPoints> contacts;
     const int count = dCollide(probe.Id(), solid, std::clamp(pointsEach, 1, kMostPoints),
                                contacts.data(), sizeof(dContactGeom));
-    for (int i = 0; i < count; ++i) found.push_back(ToContact(solid, contacts[i]));
+    for (int i = 0; i < count; ++i) found.push_back(ToContact(collider, contacts[i]));
   });
 }
 
