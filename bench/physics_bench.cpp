@@ -131,6 +131,16 @@ std::vector<Ref<Object>> Queue(TestWorld& world, int count) {
   return queue;
 }
 
+// Writes over more memory than the processor's caches hold. Solids that were just made are still
+// in the caches if they are few, and mostly out of them if they are many: after this, none of any
+// number are, as when a crowd has stood a while beside all else that a frame does.
+void LeaveCachesCold() {
+  static std::vector<char> other(std::size_t{96} << 20);
+  for (std::size_t i = 0; i < other.size(); i += 64) ++other[i];
+  benchmark::DoNotOptimize(other.data());
+  benchmark::ClobberMemory();
+}
+
 // What a benchmark of taking solids down reports: how long each took, in seconds.
 benchmark::Counter PerSolid(int count) {
   return {static_cast<double>(count),
@@ -139,10 +149,12 @@ benchmark::Counter PerSolid(int count) {
 
 // Each of them destroyed in one frame, in no order or in the order they were made, the search of
 // the next frame, which sweeps up what they left in the library's spaces, and their memory, which
-// the frames after would free a share at a time.
+// the frames after would free a share at a time. Either straight after they are made, or from cold
+// caches.
 void SolidsDestroyedInOneFrame(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const bool shuffled = state.range(1) != 0;
+  const bool cold = state.range(2) != 0;
   std::unique_ptr<TestWorld> world;
   for (auto _ : state) {
     state.PauseTiming();
@@ -151,6 +163,7 @@ void SolidsDestroyedInOneFrame(benchmark::State& state) {
     std::vector<Ref<Object>> queue = Queue(*world, count);
     Generator random(count);
     for (int i = 0; shuffled && i < count; ++i) std::swap(queue[i], queue[random.Range(i, count)]);
+    if (cold) LeaveCachesCold();
     state.ResumeTiming();
 
     for (const Ref<Object>& box : queue) box->Destroy();
@@ -161,8 +174,8 @@ void SolidsDestroyedInOneFrame(benchmark::State& state) {
   state.counters["per solid"] = PerSolid(count);
 }
 BENCHMARK(SolidsDestroyedInOneFrame)
-    ->ArgsProduct({{1000, 10'000, 30'000}, {1, 0}})
-    ->ArgNames({"", "shuffled"})
+    ->ArgsProduct({{1000, 10'000, 30'000}, {1, 0}, {0, 1}})
+    ->ArgNames({"", "shuffled", "cold"})
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
