@@ -3,11 +3,13 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <span>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include "engine/core/sorting.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/routine_runner.h"
 
@@ -235,8 +237,7 @@ void Scene::DestroyDoomed() {
   mStriking = true;
   for (std::size_t first = 0; first < mDoomed.size();) {
     const std::size_t end = mDoomed.size();
-    std::ranges::sort(mDoomed.begin() + static_cast<std::ptrdiff_t>(first), mDoomed.end(), {},
-                      &Doomed::id);
+    SortBy(std::span(mDoomed).subspan(first), &Doomed::id, mDoomedSorting);
     for (std::size_t i = first; i < end; ++i) {
       if ((i - first) % kWarmedTogether == 0) WarmUp(i, std::min(end, i + kWarmedTogether));
       const Ref<Object> object = mDoomed[i].object;

@@ -103,6 +103,7 @@ class Scene {
   ComponentList mStruckOfType;
   std::uint64_t mEnrolments = 0;
   std::vector<Doomed> mDoomed;
+  std::vector<Doomed> mDoomedSorting;  // Room for sorting mDoomed by creation.
   // Few enough that what a walk reads of their trees stays in the processor's caches.
   static constexpr std::size_t kWarmedTogether = 32;
   std::vector<const Object*> mWarming, mWarmingNext;
