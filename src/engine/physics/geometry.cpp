@@ -116,11 +116,12 @@ struct Library {
 
 // ODE's quadtree takes a solid out by walking the list of the block that holds it, and a crowded
 // block, or the root where everything beyond the tree lies, holds thousands. So a solid that goes
-// is only switched off: it stays where it is, and every search passes over it. Once there are more
-// of those than of solids in use, the next search first takes each space down whole, which
-// destroys every solid in it in one walk, and builds it again of those in use. However many go,
-// and in whatever order, each costs about the same. A solid that goes is not even told so, since a
-// crowd of them would each be read, far apart in memory, only to be read again as they are swept.
+// is only switched off: it is left where it is, to its space, and every search passes over it.
+// Once there are more of those than of solids in use, the next search first takes each space down
+// whole, which destroys every solid in it in one walk, and builds it again of those in use.
+// However many go, and in whatever order, each costs about the same. A solid that goes is not even
+// told so, since a crowd of them would each be read, far apart in memory, only to be read again as
+// they are swept.
 struct Geometry::State {
   // Fewer switched-off solids than this are left where they are, however few are in use.
   static constexpr int kFewestToSweep = 256;
@@ -183,24 +184,22 @@ struct Geometry::State {
 
   void SwitchOff(Solid& solid) {
     if (!solid.geom.Id()) return;
-    switchedOff.push_back(std::move(solid.geom));
+    solid.geom.LeaveToSpace();
     solid = {};
+    ++switchedOff;
     --inUse;
   }
 
   // Before a search, so that many taken down at once are swept up once.
   void SweepIfDue() {
-    if (Count(switchedOff) >= std::max(kFewestToSweep, inUse)) Sweep();
+    if (switchedOff >= std::max(kFewestToSweep, inUse)) Sweep();
   }
 
-  // Every solid lies in a space, in use or switched off, and each space destroys its own in one
-  // walk of them.
+  // Each space destroys what it holds, in use or switched off, in one walk of them.
   void TakeDownSpaces() {
-    for (Geom& geom : switchedOff) geom.LeaveToSpace();
-    switchedOff.clear();
     for (Solid& solid : solids) solid.geom.LeaveToSpace();
     for (auto& space : spaces) space.reset();
-    inUse = 0;
+    switchedOff = inUse = 0;
   }
 
   // Once out of a space taken down whole, ODE would take a solid in no other, so those in use are
@@ -216,7 +215,7 @@ struct Geometry::State {
 
   Library library;
   std::vector<Solid> solids;
-  std::vector<Geom> switchedOff;  // Still in their spaces.
+  int switchedOff = 0;  // Left in their spaces, which destroy them.
   int inUse = 0;
   std::array<Geom, 3> probes;  // One of each kind.
   std::unique_ptr<dxGeom, decltype(&dGeomDestroy)> ray{dCreateRay(nullptr, 1), dGeomDestroy};
