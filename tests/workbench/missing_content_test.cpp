@@ -11,6 +11,7 @@
 #include "engine/graphics/effects/line_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "game/battle/balls/shoot_manager.h"
 #include "game/battle/flow/game_mgr.h"
 #include "game/battle/flow/level_mgr.h"
@@ -158,6 +159,9 @@ TEST(MissingContent, ATableOrTemplateThatFailsAtTheStartLeavesTheBattleEmptyWith
     std::string file, text, error;
   };
   const std::string heroTemplate = "AssetBundles/resources/heroprefabs/Hero_1.yaml";
+  const std::string shippedHeroes =
+      ReadFile(ShippedContentFolders().front() + "/Excels/HeroInfoData.yaml").value();
+  const std::size_t firstHealth = shippedHeroes.find("HpArray: [");
   const std::vector<FileCase> cases{
       {"Excels/MonsterCreateData1.yaml", Format("MonsterCreateInfos:\n  - {0}", kNoMonsterWave),
        "Excels/MonsterCreateData1.yaml:2: MonsterWaveCreateInfo.MonsterAmount lies from 1 to "
@@ -166,6 +170,14 @@ TEST(MissingContent, ATableOrTemplateThatFailsAtTheStartLeavesTheBattleEmptyWith
        "Excels/MonsterInfoData.yaml:2: "},
       {"Excels/HeroInfoData.yaml", "# Line 1.\nHeroInfoList:\n  - {Name: Pip, HpArray: [ten]}",
        "Excels/HeroInfoData.yaml:3: "},
+      // The first hero of the shipped table, without levels of health.
+      {"Excels/HeroInfoData.yaml",
+       shippedHeroes.substr(0, firstHealth) + "HpArray: []" +
+           shippedHeroes.substr(shippedHeroes.find('\n', firstHealth)),
+       Format(
+           "Excels/HeroInfoData.yaml:{0}: HeroInfo.HpArray must hold at least as many entries as "
+           "HeroInfo.ATKArray, 15, so it cannot hold 0",
+           std::ranges::count(shippedHeroes.substr(0, firstHealth), '\n') + 1)},
       {"Excels/TalentTreeData.yaml", "TalentInfos:\n  - {Index: 1, Type: Luck}",
        "Excels/TalentTreeData.yaml:2: "},
       {"Excels/SkillBallData.yaml", "SkillBallInfoList:\n  - {Type: Normal, MaxLevel: 0}",
