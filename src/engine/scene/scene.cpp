@@ -61,6 +61,27 @@ void PrefetchTrees(std::vector<const Object*>& level, std::vector<const Object*>
   }
 }
 
+// As a vector grows, to hold at least `count`.
+template <class T>
+void MakeRoom(std::vector<T>& list, std::size_t count) {
+  if (list.capacity() < count) list.reserve(std::max(count, 2 * list.capacity()));
+}
+
+// Moves the children that `leaves` picks, by their place, to `letGo`, and closes up the rest.
+template <class Leaves>
+void TakeOut(std::vector<std::unique_ptr<Object>>& children,
+             std::vector<std::unique_ptr<Object>>& letGo, const Leaves& leaves) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (leaves(i)) {
+      letGo.push_back(std::move(children[i]));
+    } else if (kept++ != i) {
+      children[kept - 1] = std::move(children[i]);
+    }
+  }
+  children.resize(kept);
+}
+
 }  // namespace
 
 Scene::Scene(World& world) : mWorld(world), mTop(std::make_unique<Object>("")) {
@@ -225,10 +246,10 @@ void Scene::DestroyDoomed() {
 
   // Room for every slot there is, so that the list of a crowded scene that goes is not copied each
   // time it grows, and has room to become the free list. The system gives memory only as it is
-  // first touched, so the room that is not needed costs nothing.
-  if (const std::size_t room = Detail::SlotCount(); mStruckSlots.capacity() < room) {
-    mStruckSlots.reserve(std::max(room, 2 * mStruckSlots.capacity()));
-  }
+  // first touched, so the room that is not needed costs nothing. Room for as many leavers as there
+  // are doomed, for the same reason.
+  MakeRoom(mStruckSlots, Detail::SlotCount());
+  MakeRoom(mLeavers, mDoomed.size());
 
   // Every hook runs before anything is freed, and may doom more, who go in a round of their own.
   // Each round goes in creation order, as every other pass does, whatever order its objects were
@@ -245,6 +266,7 @@ void Scene::DestroyDoomed() {
         Refresh(*object);
         RunDestroyHooks(*object);
         Strike(*object);  // While the tree is still in the processor's caches.
+        NoteLeaving(*object);
       }
     }
     first = end;
@@ -257,8 +279,12 @@ void Scene::DestroyDoomed() {
     mStruck.clear();
     mStruckSlots.clear();
     std::ranges::fill(mStruckOfClass, Losses{});
+    mLeavers.clear();
     for (const Doomed& doomed : mDoomed) {
-      if (const Ref<Object> object = doomed.object) Strike(*object);
+      if (const Ref<Object> object = doomed.object) {
+        Strike(*object);
+        NoteLeaving(*object);
+      }
     }
   }
   ForgetStruck();
@@ -277,44 +303,43 @@ void Scene::WarmUp(std::size_t first, std::size_t end) {
   PrefetchTrees(mWarming, mWarmingNext);
 }
 
-// Each parent closes up once, however many of its children go: taken out one by one, the children
-// of a crowded parent would each move all those after them.
-void Scene::LetGoOfDoomed() {
-  for (const Doomed& doomed : mDoomed) {
-    const Ref<Object> object = doomed.object;
-    if (object && (mBereaved.empty() || mBereaved.back() != object->mParent)) {
-      mBereaved.push_back(object->mParent);
-    }
-  }
-  std::ranges::sort(mBereaved, {}, &Object::Id);
-  const auto [last, end] = std::ranges::unique(mBereaved);
-  mBereaved.erase(last, end);
-  // One that goes takes its children with it, and is no longer there to be closed up.
-  std::erase_if(mBereaved, [](const Object* parent) {
-    for (; parent; parent = parent->mParent) {
-      if (parent->mDoomed) return true;
-    }
-    return false;
-  });
+void Scene::NoteLeaving(Object& object) {
+  mLeavers.push_back({object.mParent->Id(), object.mParent, &object});
+}
 
-  for (Object* parent : mBereaved) {
-    auto& children = parent->mChildren;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-      AskAhead(children, i, &Object::mDoomed);
-      if (children[i]->mDoomed) {
-        children[i]->mParent = nullptr;
-        mLetGo.push_back(std::move(children[i]));
-      } else if (kept++ != i) {
-        children[kept - 1] = std::move(children[i]);
-      }
-    }
-    children.resize(kept);
+// Each parent closes up once, however many of its children go: taken out one by one, the children
+// of a crowded parent would each move all those after them. The parents go in creation order.
+void Scene::LetGoOfDoomed() {
+  SortBy(std::span(mLeavers), &Leaver::parentId, mLeaversSorting);
+  for (std::size_t first = 0, last = 0; first < mLeavers.size(); first = last) {
+    Object& parent = *mLeavers[first].parent;
+    while (last < mLeavers.size() && mLeavers[last].parent == &parent) ++last;
+    // One that goes takes its children with it, and is no longer there to be closed up.
+    if (!parent.IsGoing()) CloseUp(parent, std::span(mLeavers).subspan(first, last - first));
   }
-  mBereaved.clear();
+  mLeavers.clear();
 
   // From here on nothing can reach them but memory that is yet to be freed.
   Detail::RetireAll(mStruckSlots);
+}
+
+// Those that go together stand among the children in the order they were struck, as a crowd made
+// together does, and are found so without being read. Any that stand otherwise are found by a look
+// at each child that is left. What is let go keeps its pointer to the parent, which nothing reads
+// again, until it is freed.
+void Scene::CloseUp(Object& parent, std::span<const Leaver> leavers) {
+  auto& children = parent.mChildren;
+  std::size_t found = 0;
+  TakeOut(children, mLetGo, [&](std::size_t i) {
+    const bool leaves = found < leavers.size() && children[i].get() == leavers[found].object;
+    found += leaves;
+    return leaves;
+  });
+  if (found == leavers.size()) return;
+  TakeOut(children, mLetGo, [&](std::size_t i) {
+    AskAhead(children, i, &Object::mDoomed);
+    return children[i]->mDoomed;
+  });
 }
 
 // Counted in objects, each with its components; a monster of the battle is a couple of dozen.
@@ -329,6 +354,7 @@ void Scene::FreeShare(int most) {
   for (int freed = 0; freed < most && !mToFree.empty(); ++freed) {
     std::unique_ptr<Object> object = std::move(mToFree.back());
     mToFree.pop_back();
+    object->mParent = nullptr;
     // Its children wait their turn, next on the stack, so that a big tree is freed in shares too.
     auto& children = object->mChildren;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -61,6 +62,13 @@ class Scene {
     Doomed doomed;
     double due;
   };
+  // Each that is doomed, with the parent that lets go of it, noted as it is struck: so that the
+  // parents close up without reading what goes once more, all over memory, when it is many.
+  struct Leaver {
+    std::int64_t parentId;
+    Object* parent;
+    Object* object;
+  };
 
   void UpdateActiveFlags(Object& object);
   void Enrol(Component& component);
@@ -75,7 +83,9 @@ class Scene {
   void RunDestroyHooks(Object& tree);
   void Strike(Object& tree);
   void ForgetStruck();
+  void NoteLeaving(Object& object);
   void LetGoOfDoomed();
+  void CloseUp(Object& parent, std::span<const Leaver> leavers);
   void FreeShare(int most);
 
   World& mWorld;
@@ -109,7 +119,7 @@ class Scene {
   std::vector<const Object*> mWarming, mWarmingNext;
   bool mStriking = false;  // While the hooks of the doomed run.
   bool mReshapedWhileDooming = false;
-  std::vector<Object*> mBereaved;  // Parents of the doomed, while they let go of them.
+  std::vector<Leaver> mLeavers, mLeaversSorting;
   // Each detached from the scene, with its children, if it has any left, and its components.
   std::vector<std::unique_ptr<Object>> mToFree;  // A stack, of what earlier frames let go.
   std::vector<std::unique_ptr<Object>> mLetGo;   // In this frame, to join mToFree at its end.

@@ -251,26 +251,31 @@ TEST(Lifetime, ThoseThatGoTogetherLeaveInCreationOrder) {
   EXPECT_FALSE(a || b || c);
 }
 
-// As the objects of a frame go, a hook may send a child of one of them off on its own, and give
-// it an object that was staying: the first stays and runs on, the second goes with its new parent.
+// As the objects of a frame go, a hook may send a child of one of them off on its own, give it an
+// object that was staying, and move one that has gone already: the first stays and runs on, the
+// second goes with its new parent, and the third leaves the parent it was given.
 TEST(Lifetime, AnObjectMovedAsOthersGoGoesWithTheTreeItEndsIn) {
   TestWorld world;
   const Ref<Probe> doomed = Probe::Named("doomed");
   const Ref<Probe> sentOff = Probe::Named("sentOff", doomed->Owner());
   const Ref<Probe> takenIn = Probe::Named("takenIn");
+  const Ref<Probe> gone = Probe::Named("gone");
   const Ref<Probe> mover = Probe::Named("mover");
-  Probe::Named("other");
+  const Ref<Probe> other = Probe::Named("other");
   mover->on["destroy"] = [&] {
     sentOff->Owner().SetParent({});
     takenIn->Owner().SetParent(doomed->Owner());
+    gone->Owner().SetParent(other->Owner());
   };
   world.Step(kOneStep);
 
   doomed->Owner().Destroy();
+  gone->Owner().Destroy();
   mover->Owner().Destroy();
   world.Step(kOneStep);
   Diary::Take();
-  EXPECT_FALSE(doomed || takenIn || mover);
+  EXPECT_FALSE(doomed || takenIn || gone || mover);
+  EXPECT_EQ(other->Owner().ChildCount(), 0);
   std::string running;
   for (const Ref<Probe>& probe : FindAll<Probe>()) running += probe->Owner().Name() + " ";
   EXPECT_EQ(running, "sentOff other ");
@@ -280,23 +285,27 @@ TEST(Lifetime, AnObjectMovedAsOthersGoGoesWithTheTreeItEndsIn) {
             "sentOff.step other.step sentOff.update other.update sentOff.late other.late");
 }
 
-// Many of a parent's children going at once, or a few of many.
+// Many of a parent's children going at once, or a few of many, or some that were moved out of the
+// order they were made in.
 TEST(Lifetime, ChildrenThatGoLeaveTheirSiblingsInOrder) {
   struct Case {
     std::vector<int> doomed;
     bool withGrandchildren;
+    std::vector<int> madeFirst;  // In turn, before any goes.
     const char* left;
   };
   const Case cases[] = {
-      {{9, 3, 1, 4, 3}, true, "c0 c2 c5 c6 c7 c8 c10 c11 c12 c13 c14 c15 c16 c17 c18 c19"},
-      {{3, 10}, false, "c0 c1 c2 c4 c5 c6 c7 c8 c9 c11 c12 c13 c14 c15 c16 c17 c18 c19"},
+      {{9, 3, 1, 4, 3}, true, {}, "c0 c2 c5 c6 c7 c8 c10 c11 c12 c13 c14 c15 c16 c17 c18 c19"},
+      {{3, 10}, false, {}, "c0 c1 c2 c4 c5 c6 c7 c8 c9 c11 c12 c13 c14 c15 c16 c17 c18 c19"},
+      {{2, 15, 11}, false, {11, 15}, "c0 c1 c3 c4 c5 c6 c7 c8 c9 c10 c12 c13 c14 c16 c17 c18 c19"},
   };
-  for (const auto& [doomed, withGrandchildren, left] : cases) {
+  for (const auto& [doomed, withGrandchildren, madeFirst, left] : cases) {
     SCOPED_TRACE(left);
     TestWorld world;
     const Ref<Object> parent = Object::Create("parent");
     std::vector<Ref<Probe>> children;
     for (int i = 0; i < 20; ++i) children.push_back(Probe::Named("c" + std::to_string(i), parent));
+    for (const int child : madeFirst) children[child]->Owner().MakeFirstSibling();
     const Ref<Probe> underGoing = Probe::Named("g", children[4]->Owner());
     const Ref<Probe> underStaying = Probe::Named("h", children[7]->Owner());
     world.Step(kOneStep);
