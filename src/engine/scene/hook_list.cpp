@@ -60,6 +60,9 @@ void HookList::MergeJoiners() {
     mMembers[--out] = memberLast ? mMembers[--member] : mJoining[--joiner];
   }
   mJoining.clear();
+  // Those that join at once are never more than the members after them: with room for as many,
+  // components that start again, as a pool's do, join without asking for memory.
+  if (mJoining.capacity() < mMembers.capacity()) mJoining.reserve(mMembers.capacity());
 }
 
 }  // namespace Quarrow

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "probe.h"
+#include "support/allocations/counted_allocations.h"
 
 namespace Quarrow {
 namespace {
@@ -145,6 +146,32 @@ TEST(Frame, GoesOnAfterAnErrorAndNamesTheCulprit) {
   world.Step();
   EXPECT_THAT(Diary::Take(), HasSubstr("b.update"));
   EXPECT_THAT(world.TakeErrors(), ElementsAre(AllOf(HasSubstr("Clumsy"), HasSubstr("missing"))));
+}
+
+// Pooled objects stop and start again, often many in one frame. Once the hook lists have held them
+// all, they take them back without asking for memory, however many come back at once.
+TEST(Frame, APoolThatStartsAgainAsksForNoMemory) {
+  struct Ticker final : Component {
+    void OnUpdate() override { ++ticks; }
+    int ticks = 0;
+  };
+  TestWorld world;
+  std::vector<Ref<Ticker>> pool;
+  for (int i = 0; i < 65; ++i) pool.push_back(Object::Create("ticker")->Add<Ticker>());
+  const auto switchFirst = [&](int count, bool on) {
+    for (int i = 0; i < count; ++i) pool[i]->Owner().SetActive(on);
+    world.Step(kOneStep);
+  };
+  world.Step(kOneStep);
+  switchFirst(64, false);  // The newest runs on, so those that come back come back among the rest.
+  switchFirst(1, true);
+  switchFirst(1, false);
+
+  const std::int64_t before = AllocationsOnThisThread();
+  switchFirst(64, true);
+  EXPECT_EQ(AllocationsOnThisThread() - before, 0);
+  EXPECT_EQ(pool[63]->ticks, 2);
+  EXPECT_EQ(pool[64]->ticks, 5);
 }
 
 TEST(Frame, StoresWhatItChangedWithoutAQuit) {
