@@ -31,9 +31,18 @@ std::string ListOf(int entries) {
   return text;
 }
 
-void Read(benchmark::State& state, const std::string& text) {
-  for (auto _ : state) benchmark::DoNotOptimize(Node::Parse(text, "bench"));
+// Reads once before the timing too: the largest text runs only once or twice in its time, and
+// would otherwise be timed with a heap that has yet to grow, where the smallest is timed warm, in
+// its hundreds.
+template <class ReadOnce>
+void TimeReads(benchmark::State& state, const ReadOnce& read) {
+  read();
+  for (auto _ : state) read();
   state.counters["perEntry"] = PerEntry(state);
+}
+
+void Read(benchmark::State& state, const std::string& text) {
+  TimeReads(state, [&] { benchmark::DoNotOptimize(Node::Parse(text, "bench")); });
 }
 
 void ReadMap(benchmark::State& state) { Read(state, MapOf(static_cast<int>(state.range(0)))); }
@@ -47,8 +56,8 @@ void ReadScene(benchmark::State& state) {
   TestWorld world;
   std::string text = "children:\n";
   for (int i = 0; i < state.range(0); ++i) text += "  Object" + std::to_string(i) + ":\n";
-  for (auto _ : state) benchmark::DoNotOptimize(ReadTree(Node::Parse(text, "bench"), "Scene"));
-  state.counters["perEntry"] = PerEntry(state);
+  TimeReads(state,
+            [&] { benchmark::DoNotOptimize(ReadTree(Node::Parse(text, "bench"), "Scene")); });
 }
 BENCHMARK(ReadScene)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
@@ -57,14 +66,13 @@ BENCHMARK(ReadScene)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMi
 void ReadTypedRow(benchmark::State& state) {
   const std::string text = "Index: 1\nType: ATK\nAddValue: 2\nUnlockPrice: 50\n" +
                            MapOf(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
+  TimeReads(state, [&] {
     try {
       ReadAs<TalentTreeItemInfo>(Node::Parse(text, "bench"));
       state.SkipWithError("the row was taken");
     } catch (const ContentError&) {
     }
-  }
-  state.counters["perEntry"] = PerEntry(state);
+  });
 }
 BENCHMARK(ReadTypedRow)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
